@@ -159,6 +159,7 @@ TEST(Confinement, WorkbookCodeIsNotRefused)
         "Sub M()\n    Set d = CreateObject(\"Scripting.Dictionary\")\nEnd Sub\n",
         "Sub M()\n    Set d = CreateObject(\"scripting.dictionary\")\nEnd Sub\n",
         "Sub M()\n    Set re = CreateObject(\"VBScript.RegExp\")\nEnd Sub\n",
+        "Sub M()\n    Set list = CreateObject(\"System.Collections.ArrayList\")\nEnd Sub\n",
         "Sub M()\n    MsgBox \"Do not Shell or Kill anything\" ' Kill in a comment\nEnd Sub\n",
         "Sub M()\n    Debug.Print \"done\"\nEnd Sub\n",
         "Sub M()\n    Application.Run \"FormatReport\"\n    Application.Run(\"Helper\", 1, 2)\nEnd Sub\n",

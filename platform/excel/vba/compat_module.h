@@ -25,7 +25,7 @@ QString compatProcedures();
 // ListColumns/ListRows, SeriesCollection with its Series, their line format,
 // trend lines and DataLabels,
 // PivotCache/PivotTable/PivotField, Worksheet.AutoFilter with its Filters,
-// VBScript.RegExp with its matches.
+// VBScript.RegExp with its matches, System.Collections.ArrayList.
 const std::vector<std::pair<QString, QString>>& compatClassSources();
 
 } // namespace xl::vba

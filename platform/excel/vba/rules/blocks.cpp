@@ -369,6 +369,41 @@ void writeCallsBeforeElse(RewriteContext& c)
     }
 }
 
+// A call whose first argument opens with parentheses and goes on after them
+// ("list.Add (n - 1) * 2", "c.Add (v), key"): VBA reads the parentheses as
+// the argument's own, the engine as the call's, and the statement did not
+// compile. With the call's own parentheses around its arguments, it does.
+bool opensWithParenthesizedArgument(const RewriteContext& c, const Statement& s)
+{
+    if (c.assignmentEnd(s) >= 0 || c.tok(s, 0).kind != TokenKind::Identifier || c.tok(s, 0).is("Debug"))
+        return false;
+    for (int k = 1; k < c.size(s); ++k) {
+        if (!c.isOp(s, k, "("))
+            continue;
+        if (c.tokens[s.tokens[k] - 1].kind != TokenKind::Whitespace)
+            k = c.closeParen(s, k) - 1; // the chain's own parentheses: Range("A1").Copy
+        else
+            return c.tok(s, k - 1).isWord() && c.closeParen(s, k) < c.size(s);
+        if (!c.isOp(s, k + 1, ".") && !c.isOp(s, k + 1, "("))
+            return false;
+    }
+    return false;
+}
+
+void writeParenthesizedFirstArguments(RewriteContext& c)
+{
+    for (const Statement& s : c.module.statements) {
+        if (!opensWithParenthesizedArgument(c, s))
+            continue;
+        const QString text = c.statementOutput(s);
+        const QString called = withCallParentheses(text);
+        if (called == text)
+            continue;
+        c.setStatementOutput(s, called);
+        c.note(QStringLiteral("a call's first argument in parentheses"));
+    }
+}
+
 } // namespace
 
 const StatementRule kWith{"With", matchesWith, writeWith, true};
@@ -384,5 +419,7 @@ const ModuleRule kJumpTargets{"GoTo, Resume labels: time limit", writeJumpTarget
 const ModuleRule kActiveSheetLoopEntries{"Cells, Range, ActiveSheet in loops: entries",
                                          writeActiveSheetLoopEntries};
 const ModuleRule kCallsBeforeElse{"one-line If … Else: calls", writeCallsBeforeElse};
+const ModuleRule kParenthesizedFirstArguments{"a call's first argument in parentheses",
+                                              writeParenthesizedFirstArguments};
 
 } // namespace xl::vba

@@ -1157,7 +1157,7 @@ void writeRangeCalls(RewriteContext& c, const Statement& s)
 // or -1; a text's Characters(…).Insert is its own.
 int insertCellsAt(const RewriteContext& c, const Statement& s)
 {
-    if (c.assignmentEnd(s) >= 0)
+    if (c.assignmentEnd(s) >= 0 || c.isArrayList(s, 0))
         return -1;
     for (int k = 1; k < c.size(s); ++k) {
         if (c.isWord(s, k, "Characters"))

@@ -542,23 +542,37 @@ bool RewriteContext::isDictionaryType(const Statement& s, int k) const
     return isWord(s, k, "Dictionary");
 }
 
+QString RewriteContext::createdObject(const Statement& s, int k) const
+{
+    if (!isWord(s, k, "CreateObject") || !isOp(s, k + 1, "(") || k + 2 >= size(s) ||
+        tok(s, k + 2).kind != TokenKind::String || !isOp(s, k + 3, ")"))
+        return {};
+    return tok(s, k + 2).stringValue();
+}
+
 bool RewriteContext::isCreateDictionary(const Statement& s, int k) const
 {
-    return isWord(s, k, "CreateObject") && isOp(s, k + 1, "(") && k + 2 < size(s) &&
-           tok(s, k + 2).kind == TokenKind::String &&
-           tok(s, k + 2).stringValue().compare(QLatin1String("Scripting.Dictionary"), Qt::CaseInsensitive) ==
-               0 &&
-           isOp(s, k + 3, ")");
+    return createdObject(s, k).compare(QLatin1String("Scripting.Dictionary"), Qt::CaseInsensitive) == 0;
+}
+
+bool RewriteContext::isCreateArrayList(const Statement& s, int k) const
+{
+    return createdObject(s, k).compare(QLatin1String("System.Collections.ArrayList"), Qt::CaseInsensitive) ==
+           0;
 }
 
 // Names that hold a dictionary: "Set d = CreateObject(...)", "Set d = New Dictionary",
-// "Dim d As [New] [Scripting.]Dictionary". Scoped to their procedure, or the module.
+// "Dim d As [New] [Scripting.]Dictionary"; or an array list, "Set a =
+// CreateObject(...)". Scoped to their procedure, or the module.
 void RewriteContext::findDictionaries()
 {
     for (const auto& s : module.statements) {
-        if (isWord(s, 0, "Set") && size(s) >= 4 && tok(s, 1).kind == TokenKind::Identifier &&
-            isOp(s, 2, "=") && (isCreateDictionary(s, 3) || (isWord(s, 3, "New") && isDictionaryType(s, 4))))
+        const bool set =
+            isWord(s, 0, "Set") && size(s) >= 4 && tok(s, 1).kind == TokenKind::Identifier && isOp(s, 2, "=");
+        if (set && (isCreateDictionary(s, 3) || (isWord(s, 3, "New") && isDictionaryType(s, 4))))
             dictionaries_[s.procedure].insert(tok(s, 1).text.toLower());
+        if (set && isCreateArrayList(s, 3) && size(s) == 7)
+            arrayLists_[s.procedure].insert(tok(s, 1).text.toLower());
         for (int k = 1; k + 1 < size(s); ++k) {
             if (!isWord(s, k, "As"))
                 continue;
@@ -573,7 +587,14 @@ bool RewriteContext::isDictionary(const Statement& s, int k) const
 {
     if (k < 0 || k >= size(s) || tok(s, k).kind != TokenKind::Identifier || isOp(s, k - 1, "."))
         return false;
-    return namedInScope(dictionaries_, s.procedure, tok(s, k).text);
+    return namedInScope(dictionaries_, s.procedure, tok(s, k).text) || isArrayList(s, k);
+}
+
+bool RewriteContext::isArrayList(const Statement& s, int k) const
+{
+    if (k < 0 || k >= size(s) || tok(s, k).kind != TokenKind::Identifier || isOp(s, k - 1, "."))
+        return false;
+    return namedInScope(arrayLists_, s.procedure, tok(s, k).text);
 }
 
 // ---- multi-area ranges -----------------------------------------------------

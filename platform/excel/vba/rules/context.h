@@ -121,8 +121,14 @@ class RewriteContext
 
     // ---- what the module's names hold --------------------------------------
     bool isDictionaryType(const Statement& s, int k) const;
+    // The name in CreateObject("<name>") at k, or nothing.
+    QString createdObject(const Statement& s, int k) const;
     bool isCreateDictionary(const Statement& s, int k) const;
+    bool isCreateArrayList(const Statement& s, int k) const;
+    // Whether the name at k holds a dictionary or an array list: the layer's
+    // collections, whose items are read and set alike (isArrayList: a list).
     bool isDictionary(const Statement& s, int k) const;
+    bool isArrayList(const Statement& s, int k) const;
     // VBScript.RegExp (regexp.cpp): where "[VBScript_RegExp_55.]<type>" at k
     // ends, or -1; whether k starts CreateObject("VBScript.RegExp"); whether
     // the name at k holds a MatchCollection or a Match; whether the module
@@ -250,6 +256,7 @@ class RewriteContext
     void noteDeclaredNames(const Statement& s, int from, int end);
 
     std::map<int, QSet<QString>> dictionaries_;
+    std::map<int, QSet<QString>> arrayLists_;
     std::map<int, QSet<QString>> matchCollections_;
     std::map<int, QSet<QString>> matchObjects_;
     bool usesRegExp_ = false;

@@ -1,6 +1,6 @@
-// Scripting.Dictionary: the engine has none, so dictionaries are the
-// compatibility class, and its default member is spelled out. Collections'
-// keys are checked as VBA checks them.
+// Scripting.Dictionary and System.Collections.ArrayList: the engine has
+// neither, so they are the compatibility classes, and their default member is
+// spelled out. Collections' keys are checked as VBA checks them.
 #include "platform/excel/vba/compat_module.h"
 #include "platform/excel/vba/rules/rules.h"
 
@@ -19,6 +19,18 @@ int writeCreateObject(RewriteContext& c, const TokenSite& at)
 {
     c.replace(at.s, at.k, at.k + 4, QStringLiteral("New ") + kDictionaryClass);
     c.note(QStringLiteral("Scripting.Dictionary"));
+    return at.k + 3;
+}
+
+bool matchesCreateArrayList(const RewriteContext& c, const TokenSite& at)
+{
+    return c.isCreateArrayList(at.s, at.k);
+}
+
+int writeCreateArrayList(RewriteContext& c, const TokenSite& at)
+{
+    c.replace(at.s, at.k, at.k + 4, QStringLiteral("New XlCArrayList"));
+    c.note(QStringLiteral("System.Collections.ArrayList"));
     return at.k + 3;
 }
 
@@ -151,7 +163,7 @@ void writeItemMemberWrite(RewriteContext& c, const Assignment& a)
     c.note(QStringLiteral("Scripting.Dictionary"));
 }
 
-// For Each k In d: its keys, as in Excel.
+// For Each k In d: its keys, as in Excel; For Each v In list: its items.
 bool matchesForEachKey(const RewriteContext& c, const Statement& s)
 {
     if (!c.isWord(s, 0, "For") || !c.isWord(s, 1, "Each"))
@@ -162,8 +174,9 @@ bool matchesForEachKey(const RewriteContext& c, const Statement& s)
 
 void writeForEachKey(RewriteContext& c, const Statement& s)
 {
-    c.out(s, c.size(s) - 1) += QStringLiteral(".Keys");
-    c.note(QStringLiteral("Scripting.Dictionary"));
+    const bool list = c.isArrayList(s, c.size(s) - 1);
+    c.out(s, c.size(s) - 1) += list ? QStringLiteral(".ToArray") : QStringLiteral(".Keys");
+    c.note(list ? QStringLiteral("System.Collections.ArrayList") : QStringLiteral("Scripting.Dictionary"));
 }
 
 // c.Add item, key of a name declared As Collection: a key the collection
@@ -190,6 +203,8 @@ void writeCollectionAdd(RewriteContext& c, const Statement& s)
 const StatementRule kCollectionAdd{"Collection.Add", matchesCollectionAdd, writeCollectionAdd, true};
 const TokenRule kCreateDictionary{"Scripting.Dictionary: CreateObject", matchesCreateObject,
                                   writeCreateObject};
+const TokenRule kCreateArrayList{"System.Collections.ArrayList: CreateObject", matchesCreateArrayList,
+                                 writeCreateArrayList};
 const TokenRule kNewDictionary{"Scripting.Dictionary: New", matchesNewDictionary, writeNewDictionary};
 const TokenRule kDictionaryType{"Scripting.Dictionary: As", matchesAsDictionary, writeAsDictionary};
 const TokenRule kDictionaryItemRead{"Scripting.Dictionary: d(key)", matchesItemRead, writeItemRead};

@@ -16,10 +16,7 @@ int RewriteContext::regExpTypeEnd(const Statement& s, int k, const char* type) c
 
 bool RewriteContext::isCreateRegExp(const Statement& s, int k) const
 {
-    return isWord(s, k, "CreateObject") && isOp(s, k + 1, "(") && k + 2 < size(s) &&
-           tok(s, k + 2).kind == TokenKind::String &&
-           tok(s, k + 2).stringValue().compare(QLatin1String("VBScript.RegExp"), Qt::CaseInsensitive) == 0 &&
-           isOp(s, k + 3, ")");
+    return createdObject(s, k).compare(QLatin1String("VBScript.RegExp"), Qt::CaseInsensitive) == 0;
 }
 
 namespace

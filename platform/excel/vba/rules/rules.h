@@ -13,7 +13,8 @@ namespace xl::vba
 
 // blocks.cpp: With, loops, Debug.Print, the active sheet in loops.
 extern const StatementRule kWith, kEndWith, kLoopEnd, kDebugPrint, kResumeNext, kKeywordStatement;
-extern const ModuleRule kActiveSheetInLoops, kJumpTargets, kActiveSheetLoopEntries, kCallsBeforeElse;
+extern const ModuleRule kActiveSheetInLoops, kJumpTargets, kActiveSheetLoopEntries, kCallsBeforeElse,
+    kParenthesizedFirstArguments;
 
 // options.cpp: Option Base 1, Option Compare Text, ReDim under Option Explicit,
 // Variant results, LongLong and LongPtr, date literals with a time, constants
@@ -80,8 +81,9 @@ QString axisArgument(const RewriteContext& c, const Statement& s, int open, int 
 // them (the source itself when it has none of them).
 QString withPlainChartTexts(const QString& source);
 
-// dictionary.cpp: Scripting.Dictionary.
-extern const TokenRule kCreateDictionary, kNewDictionary, kDictionaryType, kDictionaryItemRead;
+// dictionary.cpp: Scripting.Dictionary, System.Collections.ArrayList.
+extern const TokenRule kCreateDictionary, kCreateArrayList, kNewDictionary, kDictionaryType,
+    kDictionaryItemRead;
 extern const AssignmentRule kDictionaryItemWrite, kDictionaryItemMemberWrite;
 extern const StatementRule kDictionaryForEach, kCollectionAdd;
 

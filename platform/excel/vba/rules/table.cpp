@@ -28,7 +28,7 @@ const TokenRule* const kExpressionRules[] = {
     &kValueRead,      // before kValue2, which takes the ".Value2" it leaves (assigned, called)
     &kTextRead,          &kWorksheetSort,
     &kSortFieldsAdd, // ends the statement's scan
-    &kAddChart2,         &kAddChart,        &kActiveChart, &kChartNameRead,     &kRangeEnd,       &kCurrentRegion, &kIsError,        &kEvaluate,           &kCreateDictionary, &kCreateRegExp, &kNewRegExp, &kRegExpType, &kRegExpGlobal, &kMatchItem, &kMatchValue,
+    &kAddChart2,         &kAddChart,        &kActiveChart, &kChartNameRead,     &kRangeEnd,       &kCurrentRegion, &kIsError,        &kEvaluate,           &kCreateDictionary, &kCreateArrayList, &kCreateRegExp, &kNewRegExp, &kRegExpType, &kRegExpGlobal, &kMatchItem, &kMatchValue,
     &kNewDictionary,     &kClassTypes,     &kDictionaryType, &kDictionaryItemRead, &kWorksheetFunctionLookup,
     &kApplicationLookup, &kApplicationStatistic, &kTranspose,      &kValue2,         &kCountLarge,    &kBracketRange,       &kPivotChartReads, &kPivotFieldFunctionRead,
     &kErrDescription,    &kRangePivotTable, &kTableReference, &kChartSheetAdd,    &kIconSets,       &kRuleTypeRead,       &kApplicationReads, &kDisplayPageBreaksRead, &kCodeNameObject,      &kVbaFormatting,   &kTextConversions, &kDateInText, &kIfError, &kDialogAnswers, &kApplicationInputBox, &kVbaStringFunctions, &kTimer, &kChartTypeRead, &kChartOptionRead, &kHasAxisRead, &kAxisRead, &kChartGroupRead, &kLegendPositionRead, &kSeriesValueItem, &kNumberFormatRead, &kFormulaRead, &kHorizontalAlignmentRead, &kOrientationRead, &kColumnWidthRead, &kPlaceRead, &kStandardWidthRead, &kTabColorRead, &kBookNames, &kNameVisibleRead, &kNameOfANameRead, &kHeaderFooterRead, &kProtectStructureRead, &kProtectionAllowsRead, &kValidationFormulaRead, &kValidationSettingRead, &kInteriorColorRead, &kMixedRead, &kNormalStyle, &kStyleRead, &kMergeCellsRead, &kNextCell, &kNegativeOffset, &kCountedResize, &kSpecialCellsByKind, &kAddressFlags,
@@ -156,9 +156,10 @@ const StatementRule* const kFinishingRules[] = {&kProtectedFormats, &kSheetsAdd}
 // before whatever it was rewritten to; the texts' comparisons are read from the
 // finished statements; the jump targets' counting goes after the label's ":" on
 // the finished output; the loop entries prepend to their header; the calls
-// before a one-line If's Else take their parentheses around the finished statement.
+// before a one-line If's Else, and those whose first argument opens with
+// parentheses, take their parentheses around the finished statement.
 const ModuleRule* const kModuleRulesAfter[] = {&kShapeRangeLoops, &kLackedFunctions, &kTextComparisons, &kJumpTargets,
-                                               &kActiveSheetLoopEntries, &kCallsBeforeElse};
+                                               &kActiveSheetLoopEntries, &kCallsBeforeElse, &kParenthesizedFirstArguments};
 
 } // namespace
 

@@ -1,6 +1,8 @@
-// Regular expressions as VBScript's RegExp gives them (the engine has none:
-// its CreateObject failed with a message of its own), late and early bound,
-// in With blocks, loops over cells and helper functions (see member_probe.h).
+// The objects of Windows' scripting that macros make beside Excel's, as VBA
+// gives them: regular expressions as VBScript's RegExp (late and early bound,
+// in With blocks, loops over cells and helper functions) and .NET's ArrayList
+// (the engine has neither: its CreateObject failed with a message of its own).
+// See member_probe.h.
 #include "member_probe.h"
 
 #include <gtest/gtest.h>
@@ -61,8 +63,34 @@ const MemberCase kCases[] = {
      "    For Each m In rx.Execute(text)\n        If out <> \"\" Then out = out & \", \"\n        out = out & m\n"
      "    Next m\n    AllCodes = out\nEnd Function\nFunction Unused()\n    Dim Probe",
      "2041|INV-7, INV-88", "V(\"Sheet1\", \"B1\") = 2041"},
+    // Items added, sorted as .NET sorts texts (lower case before upper), gone through,
+    // reversed, looked up with case, inserted, removed, changed in place and made an array.
+    {"ArrayList_SortedAndChanged",
+     "Dim list As Object, v, s As String, nums As Object, i As Long\n"
+     "Set list = CreateObject(\"System.Collections.ArrayList\")\n"
+     "list.Add \"pear\"\nlist.Add \"Apple\"\nlist.Add \"banana\"\nlist.Add \"apple\"\nlist.Sort\n"
+     "For Each v In list\n    s = s & v & \",\"\nNext v\nlist.Reverse\n"
+     "s = s & \"|\" & list.Count & \" \" & list(0) & \" \" & list.Contains(\"Apple\") & \" \" & "
+     "list.Contains(\"APPLE\") & \" \" & list.IndexOf(\"banana\") & \"|\"\n"
+     "Set nums = CreateObject(\"System.Collections.ArrayList\")\n"
+     "For i = 1 To 5\n    nums.Add (6 - i) * 1.5\nNext i\n"
+     "nums.Sort\nnums.Insert 0, -1\nnums.RemoveAt 1\nnums.Remove 6\nnums(0) = nums(0) + 10\n"
+     "Probe = s & Join(nums.ToArray, \",\") & \" \" & nums.Count & \" \" & nums.Clone.Count",
+     "apple,Apple,banana,pear,|4 pear True False 1|9,3,4.5,7.5 4 4", ""},
+    // Unique values of a column kept in a list, sorted and written back; numbers and texts
+    // together fail to sort, an index past the end fails, as .NET's.
+    {"ArrayList_UniqueValuesOfAColumn",
+     "Dim l As Object, c\n"
+     "Range(\"A1:A5\").Value = Application.Transpose(Array(\"b\", \"a\", \"b\", \"c\", \"a\"))\n"
+     "Set l = CreateObject(\"System.Collections.ArrayList\")\n"
+     "For Each c In Range(\"A1:A5\")\n    If Not l.Contains(c.Value) Then l.Add c.Value\nNext c\nl.Sort\n"
+     "Range(\"C1\").Resize(l.Count, 1).Value = Application.Transpose(l.ToArray)\n"
+     "Probe = Range(\"C1\").Value & Range(\"C2\").Value & Range(\"C3\").Value & \"|\" & Range(\"C4\").Value & \"|\"\n"
+     "l.Add 1\nOn Error Resume Next\nl.Sort\nProbe = Probe & Err.Number & \"|\"\nErr.Clear\nl.Clear\n"
+     "c = l(0)\nProbe = Probe & Err.Number",
+     "abc||-2146233079|-2146233086", "V(\"Sheet1\", \"C3\") = \"c\" And V(\"Sheet1\", \"C4\") = \"\""},
 };
 
-ORV_MEMBER_SUITE(MembersRegExp, kCases);
+ORV_MEMBER_SUITE(MembersScripting, kCases);
 
 } // namespace
