@@ -24,14 +24,16 @@ const MemberCase kCases[] = {
      "\" \" & s & \" \" & re.Execute(\"x7\")(0)",
      "2 345 False a#b# 12@2;345@6; 7", ""},
     // Early bound, as with the reference to VBScript's regular expressions: the first match
-    // only without Global, groups as SubMatches, case ignored, groups in the replacement.
+    // only without Global, groups as SubMatches, case ignored; groups, the match, the text
+    // before it, dollars and backslashes in the replacement.
     {"RegExp_EarlyBoundWithGroups",
      "Dim re As New RegExp, mc As MatchCollection, m As Match\n"
      "re.Pattern = \"(\\w+)@(\\w+)\\.com\"\nre.IgnoreCase = True\n"
      "Set mc = re.Execute(\"Mail: Bob@Example.COM, amy@test.com\")\nSet m = mc(0)\n"
      "Probe = mc.Count & \" \" & m.SubMatches(0) & \" \" & m.SubMatches(1) & \" \" & m.SubMatches.Count & \" \" & "
-     "re.Replace(\"x@y.com\", \"$2:$1\") & \" \" & m.Length & \" \" & re.Replace(\"x@y.com!\", \"$$\")",
-     "1 Bob Example 2 y:x 15 $!", ""},
+     "re.Replace(\"x@y.com\", \"$2:$1\") & \" \" & m.Length & \" \" & re.Replace(\"x@y.com!\", \"$$\") & \" \" & "
+     "re.Replace(\"x@y.com\", \"<$&>\\\\\") & \" \" & re.Replace(\"to x@y.com\", \"[$`]\")",
+     "1 Bob Example 2 y:x 15 $! <x@y.com>\\\\ to [to ]", ""},
     // The pattern set in a With block, digits kept of each cell (a number again in its cell);
     // anchors by line only with MultiLine; a broken pattern fails as VBScript's.
     {"RegExp_CleaningCellsInALoop",

@@ -12,16 +12,28 @@ Public MultiLine As Boolean
 
 Private mSearch As Object
 Private mSearched As String
+Private mSheets As Object
+
+' The sheets' functions, whose REGEX replaces all matches in one call.
+Private Function Sheets() As Object
+    If mSheets Is Nothing Then Set mSheets = createUnoService("com.sun.star.sheet.FunctionAccess")
+    Set Sheets = mSheets
+End Function
+
+' The pattern with the case and line flags as inline options.
+Private Function Flagged() As String
+    Flagged = IIf(IgnoreCase, "(?i)", "(?-i)") & IIf(MultiLine, "(?m)", "(?-m)") & Pattern
+End Function
 
 ' The engine's search for the pattern as it stands, made again when it changed.
 ' The search finds nothing for a broken pattern, so the pattern is first tried
 ' by the sheets' REGEX, which refuses one: error 5017, as VBScript's.
 Private Function Searcher() As Object
     Dim options As New com.sun.star.util.SearchOptions2, wanted As String
-    wanted = IIf(IgnoreCase, "(?i)", "(?-i)") & IIf(MultiLine, "(?m)", "(?-m)") & Pattern
+    wanted = Flagged()
     If mSearch Is Nothing Or wanted <> mSearched Then
         On Error GoTo Broken
-        createUnoService("com.sun.star.sheet.FunctionAccess").callFunction("REGEX", Array("", wanted))
+        Sheets().callFunction("REGEX", Array("", wanted))
         On Error GoTo 0
         options.AlgorithmType2 = com.sun.star.util.SearchAlgorithms2.REGEXP
         options.searchString = wanted
@@ -85,9 +97,16 @@ Public Function Execute(ByVal text As String) As Object
 End Function
 
 ' Replace(text, replacement): $1 to $99 are the groups, $& the match, $` and
-' $' the text before and after it, $$ a dollar.
+' $' the text before and after it, $$ a dollar. The sheets' REGEX replaces in
+' one call (a call per match costs much on the engine), given the replacement
+' in its own spelling; the texts before and after a match it has no word for.
 Public Function Replace(ByVal text As String, ByVal replacement As String) As String
     Dim matches As Object, match As Object, out As String, done As Long, i As Long
+    Call Searcher()
+    If InStr(replacement, "$`") = 0 And InStr(replacement, "$'") = 0 Then
+        Replace = Sheets().callFunction("REGEX", Array(text, Flagged(), IcuReplacement(replacement), IIf(GlobalMatch, "g", 1)))
+        Exit Function
+    End If
     Set matches = Found(text)
     For i = 0 To matches.Count - 1
         Set match = matches.Item(i)
@@ -95,6 +114,36 @@ Public Function Replace(ByVal text As String, ByVal replacement As String) As St
         done = match.FirstIndex + match.Length
     Next i
     Replace = out & Mid(text, done + 1)
+End Function
+
+' VBScript's replacement in ICU's spelling: groups as they are, the match $0,
+' dollars and backslashes escaped.
+Private Function IcuReplacement(replacement As String) As String
+    Dim i As Long, c As String, out As String
+    i = 1
+    Do While i <= Len(replacement)
+        c = Mid(replacement, i, 1)
+        If c = "\" Then
+            out = out & "\\"
+        ElseIf c = "$" Then
+            c = Mid(replacement, i + 1, 1)
+            If c Like "[0-9]" Then
+                out = out & "$"
+            ElseIf c = "&" Then
+                out = out & "$0"
+                i = i + 1
+            ElseIf c = "$" Then
+                out = out & "\$"
+                i = i + 1
+            Else
+                out = out & "\$"
+            End If
+        Else
+            out = out & c
+        End If
+        i = i + 1
+    Loop
+    IcuReplacement = out
 End Function
 
 Private Function Expanded(replacement As String, match As Object, text As String) As String

@@ -1,6 +1,7 @@
 // Scripting.Dictionary and System.Collections.ArrayList: the engine has
-// neither, so they are the compatibility classes, and their default member is
-// spelled out. Collections' keys are checked as VBA checks them.
+// neither, so they are the compatibility classes (made by CreateObject as
+// VBScript.RegExp's is), and their default member is spelled out.
+// Collections' keys are checked as VBA checks them.
 #include "platform/excel/vba/compat_module.h"
 #include "platform/excel/vba/rules/rules.h"
 
@@ -10,27 +11,30 @@ namespace xl::vba
 namespace
 {
 
+// The object CreateObject makes that the layer has a class for: its name and
+// the class; or nothing.
+const std::pair<QString, QString>* layerClassOf(const QString& created)
+{
+    static const std::pair<QString, QString> classes[] = {
+        {QStringLiteral("Scripting.Dictionary"), kDictionaryClass},
+        {QStringLiteral("VBScript.RegExp"), QStringLiteral("XlCRegExp")},
+        {QStringLiteral("System.Collections.ArrayList"), QStringLiteral("XlCArrayList")}};
+    for (const auto& entry : classes)
+        if (created.compare(entry.first, Qt::CaseInsensitive) == 0)
+            return &entry;
+    return nullptr;
+}
+
 bool matchesCreateObject(const RewriteContext& c, const TokenSite& at)
 {
-    return c.isCreateDictionary(at.s, at.k);
+    return layerClassOf(c.createdObject(at.s, at.k)) != nullptr;
 }
 
 int writeCreateObject(RewriteContext& c, const TokenSite& at)
 {
-    c.replace(at.s, at.k, at.k + 4, QStringLiteral("New ") + kDictionaryClass);
-    c.note(QStringLiteral("Scripting.Dictionary"));
-    return at.k + 3;
-}
-
-bool matchesCreateArrayList(const RewriteContext& c, const TokenSite& at)
-{
-    return c.isCreateArrayList(at.s, at.k);
-}
-
-int writeCreateArrayList(RewriteContext& c, const TokenSite& at)
-{
-    c.replace(at.s, at.k, at.k + 4, QStringLiteral("New XlCArrayList"));
-    c.note(QStringLiteral("System.Collections.ArrayList"));
+    const auto* made = layerClassOf(c.createdObject(at.s, at.k));
+    c.replace(at.s, at.k, at.k + 4, QStringLiteral("New ") + made->second);
+    c.note(made->first);
     return at.k + 3;
 }
 
@@ -201,10 +205,9 @@ void writeCollectionAdd(RewriteContext& c, const Statement& s)
 } // namespace
 
 const StatementRule kCollectionAdd{"Collection.Add", matchesCollectionAdd, writeCollectionAdd, true};
-const TokenRule kCreateDictionary{"Scripting.Dictionary: CreateObject", matchesCreateObject,
-                                  writeCreateObject};
-const TokenRule kCreateArrayList{"System.Collections.ArrayList: CreateObject", matchesCreateArrayList,
-                                 writeCreateArrayList};
+const TokenRule kCreateObject{
+    "CreateObject: Scripting.Dictionary, VBScript.RegExp, System.Collections.ArrayList", matchesCreateObject,
+    writeCreateObject};
 const TokenRule kNewDictionary{"Scripting.Dictionary: New", matchesNewDictionary, writeNewDictionary};
 const TokenRule kDictionaryType{"Scripting.Dictionary: As", matchesAsDictionary, writeAsDictionary};
 const TokenRule kDictionaryItemRead{"Scripting.Dictionary: d(key)", matchesItemRead, writeItemRead};

@@ -111,18 +111,6 @@ bool RewriteContext::isMatchObject(const Statement& s, int k) const
 namespace
 {
 
-bool matchesCreateRegExp(const RewriteContext& c, const TokenSite& at)
-{
-    return c.isCreateRegExp(at.s, at.k);
-}
-
-int writeCreateRegExp(RewriteContext& c, const TokenSite& at)
-{
-    c.replace(at.s, at.k, at.k + 4, QStringLiteral("New XlCRegExp"));
-    c.note(QStringLiteral("VBScript.RegExp"));
-    return at.k + 3;
-}
-
 bool matchesNewRegExp(const RewriteContext& c, const TokenSite& at)
 {
     return c.isWord(at.s, at.k, "New") && c.regExpTypeEnd(at.s, at.k + 1, "RegExp") > 0;
@@ -233,7 +221,6 @@ void writeForEachMatch(RewriteContext& c, const Statement& s)
 
 } // namespace
 
-const TokenRule kCreateRegExp{"VBScript.RegExp: CreateObject", matchesCreateRegExp, writeCreateRegExp};
 const TokenRule kNewRegExp{"VBScript.RegExp: New", matchesNewRegExp, writeNewRegExp};
 const TokenRule kRegExpType{"VBScript.RegExp: As", matchesRegExpType, writeRegExpType};
 const TokenRule kRegExpGlobal{"RegExp.Global", matchesGlobal, writeGlobal};

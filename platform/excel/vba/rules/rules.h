@@ -82,13 +82,12 @@ QString axisArgument(const RewriteContext& c, const Statement& s, int open, int 
 QString withPlainChartTexts(const QString& source);
 
 // dictionary.cpp: Scripting.Dictionary, System.Collections.ArrayList.
-extern const TokenRule kCreateDictionary, kCreateArrayList, kNewDictionary, kDictionaryType,
-    kDictionaryItemRead;
+extern const TokenRule kCreateObject, kNewDictionary, kDictionaryType, kDictionaryItemRead;
 extern const AssignmentRule kDictionaryItemWrite, kDictionaryItemMemberWrite;
 extern const StatementRule kDictionaryForEach, kCollectionAdd;
 
 // regexp.cpp: VBScript.RegExp.
-extern const TokenRule kCreateRegExp, kNewRegExp, kRegExpType, kRegExpGlobal, kMatchItem, kMatchValue;
+extern const TokenRule kNewRegExp, kRegExpType, kRegExpGlobal, kMatchItem, kMatchValue;
 extern const StatementRule kMatchesForEach;
 
 // functions.cpp: Application and WorksheetFunction.
