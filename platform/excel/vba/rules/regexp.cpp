@@ -27,7 +27,7 @@ namespace
 // (a parameter's too: no other object of Excel's has the method).
 int executeEnd(const RewriteContext& c, const Statement& s, int k)
 {
-    if (!c.usesRegExp() || c.tok(s, k).kind != TokenKind::Identifier || c.isOp(s, k - 1, ".") ||
+    if (!c.usesRegExp() || k >= c.size(s) || c.tok(s, k).kind != TokenKind::Identifier || c.isOp(s, k - 1, ".") ||
         !c.isOp(s, k + 1, ".") || !c.isWord(s, k + 2, "Execute") || !c.isOp(s, k + 3, "("))
         return -1;
     return c.closeParen(s, k + 3);
