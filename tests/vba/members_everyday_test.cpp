@@ -2087,6 +2087,23 @@ const MemberCase kCases[] = {
      "n = Range(\"A1\").Row\n"
      "Probe = Probe & \"|\" & n",
      "13 0|0 2|13 0|0 1234.5|0 7|0 0|0 7|1", ""},
+    // A For loop's end and step are taken once, as the loop begins, whatever the loop does to
+    // them (the engine took them again at every turn: "For n = 1 To n" never ended, a loop
+    // shortening its end stopped early), also when they are read off the sheet.
+    {"For_BoundsTakenOnceAsTheLoopBegins",
+     "Dim n As Long, k As Long, i As Long, s As Long, lastRow As Long, a()\n"
+     "n = 5\nFor i = 1 To n\n    n = n - 1\n    k = k + 1\nNext i\nProbe = k & \"|\"\n"
+     "n = 5: k = 0\nFor n = 1 To n\n    k = k + 1\n    If k > 20 Then Exit For\nNext n\nProbe = Probe & k & \"|\"\n"
+     "n = 5: k = 0: s = 1\nFor n = n To 10 Step s\n    k = k + 1\n    s = 3\n    If k > 20 Then Exit For\nNext n\n"
+     "Probe = Probe & k & \"|\"\n"
+     "lastRow = 7: k = 0\nFor lastRow = lastRow To lastRow\n    k = k + 1\n    If k > 20 Then Exit For\nNext lastRow\n"
+     "Probe = Probe & k & \" \" & lastRow & \"|\"\n"
+     "ReDim a(0 To 2): k = 0\nFor i = 0 To UBound(a)\n    ReDim Preserve a(0 To UBound(a) + 1)\n    k = k + 1\n"
+     "    If k > 20 Then Exit For\nNext i\nProbe = Probe & k & \"|\"\n"
+     "Range(\"A1:A4\").Value = 1: k = 0\n"
+     "For i = 1 To Cells(Rows.Count, 1).End(xlUp).Row\n    Cells(i + 4, 1).Value = 2\n    k = k + 1\n"
+     "    If k > 20 Then Exit For\nNext i\nProbe = Probe & k",
+     "5|5|6|1 8|3|4", "V(\"Sheet1\", \"A8\") = 2 And V(\"Sheet1\", \"A9\") = \"\""},
     // A text assigned to a number: a literal, a String, a text function's
     // result or texts joined; numbers in text convert, the empty text does not.
     {"Assignment_OfATextToANumberIsATypeMismatch",

@@ -3,6 +3,8 @@
 #include "platform/excel/vba/rules/rules.h"
 #include "platform/excel/vba/stable_loops.h"
 
+#include <algorithm>
+
 namespace xl::vba
 {
 
@@ -291,6 +293,80 @@ void writeJumpTargets(RewriteContext& c)
     }
 }
 
+// Whether a statement of the loop that `header` opens (up to its Next) sets
+// `name`: assigns it, ReDims it, or is a loop over it.
+bool setInLoop(const RewriteContext& c, size_t header, const QString& name)
+{
+    const auto& statements = c.module.statements;
+    int depth = 0;
+    for (size_t i = header + 1; i < statements.size(); ++i) {
+        const Statement& s = statements[i];
+        if (c.isWord(s, 0, "For"))
+            ++depth;
+        else if (c.isWord(s, 0, "Next") && (depth -= std::max(1, c.size(s) / 2)) < 0)
+            return false;
+        const int target = c.isWord(s, 0, "Set") || c.isWord(s, 0, "Let") || c.isWord(s, 0, "ReDim") ||
+                                   (c.isWord(s, 0, "For") && !c.isWord(s, 1, "Each"))
+                               ? 1
+                               : 0;
+        const int at = c.isWord(s, target, "Preserve") ? target + 1 : target;
+        if (at < c.size(s) && c.tok(s, at).text.compare(name, Qt::CaseInsensitive) == 0 &&
+            (c.isWord(s, 0, "ReDim") || c.isOp(s, at + 1, "=")))
+            return true;
+    }
+    return false;
+}
+
+// Whether a loop bound may change while the loop runs or costs a lookup at each
+// turn: it calls or reads a member ("UBound(a)", "c.Count"), or names the
+// loop's variable or a name the loop sets.
+bool boundChanges(const RewriteContext& c, size_t header, int from, int end)
+{
+    const Statement& s = c.module.statements[header];
+    for (int k = from; k < end; ++k) {
+        const Token& t = c.tok(s, k);
+        if (c.isOp(s, k, "(") || c.isOp(s, k, ".") ||
+            (t.kind == TokenKind::Identifier &&
+             (t.text.compare(c.tok(s, 1).text, Qt::CaseInsensitive) == 0 || setInLoop(c, header, t.text))))
+            return true;
+    }
+    return false;
+}
+
+// For v = a To b [Step c]: VBA evaluates b and c once, as the loop begins;
+// the engine again at every turn, so a loop that changed its bound ran on
+// ("For n = 1 To n" never ended) or stopped short, and a bound read off the
+// sheet ("Cells(Rows.Count, 1).End(xlUp).Row") was looked up at each turn.
+// Such a bound is evaluated once, into a variable of the loop's own.
+void writeLoopBounds(RewriteContext& c)
+{
+    int bounds = 0;
+    const auto& statements = c.module.statements;
+    for (size_t header = 0; header < statements.size(); ++header) {
+        const Statement& s = statements[header];
+        if (!c.isWord(s, 0, "For") || c.isWord(s, 1, "Each") ||
+            c.output[s.tokens.front()] != c.tok(s, 0).text)
+            continue;
+        const int to = findTopLevel(c.tokens, s, "To");
+        if (to < 0)
+            continue;
+        const int step = findTopLevel(c.tokens, s, "Step", to);
+        QString entry;
+        for (const auto& [from, end] : {std::pair{to + 1, step > 0 ? step : c.size(s)},
+                                        std::pair{step > 0 ? step + 1 : c.size(s), c.size(s)}}) {
+            if (from >= end || !boundChanges(c, header, from, end))
+                continue;
+            const QString bound = QStringLiteral("XlC_Bound%1").arg(++bounds);
+            entry += QStringLiteral("Dim %1: %1 = %2: ").arg(bound, c.text(s, from, end).trimmed());
+            c.replace(s, from, end, bound);
+        }
+        if (entry.isEmpty())
+            continue;
+        c.output[s.tokens.front()].prepend(entry);
+        c.note(QStringLiteral("For … To: bounds evaluated once"));
+    }
+}
+
 // The loops whose active sheet was qualified look it up at their entry.
 void writeActiveSheetLoopEntries(RewriteContext& c)
 {
@@ -416,6 +492,7 @@ const StatementRule kKeywordStatement{"Dim, If, Exit, …: nothing to rewrite", 
                                       writeNothing, true};
 const ModuleRule kActiveSheetInLoops{"Cells, Range, ActiveSheet in loops", writeActiveSheetInLoops};
 const ModuleRule kJumpTargets{"GoTo, Resume labels: time limit", writeJumpTargets};
+const ModuleRule kLoopBounds{"For … To: bounds evaluated once", writeLoopBounds};
 const ModuleRule kActiveSheetLoopEntries{"Cells, Range, ActiveSheet in loops: entries",
                                          writeActiveSheetLoopEntries};
 const ModuleRule kCallsBeforeElse{"one-line If … Else: calls", writeCallsBeforeElse};

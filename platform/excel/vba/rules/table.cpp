@@ -152,13 +152,14 @@ const StatementRule* const kCallRules[] = {
 // the other rules read the statement's own arguments.
 const StatementRule* const kFinishingRules[] = {&kProtectedFormats, &kSheetsAdd};
 
-// After the statements: a statement calling a function the engine lacks fails
+// After the statements: a loop's bounds are evaluated at its entry, before the
+// prefixes below; a statement calling a function the engine lacks fails
 // before whatever it was rewritten to; the texts' comparisons are read from the
 // finished statements; the jump targets' counting goes after the label's ":" on
 // the finished output; the loop entries prepend to their header; the calls
 // before a one-line If's Else, and those whose first argument opens with
 // parentheses, take their parentheses around the finished statement.
-const ModuleRule* const kModuleRulesAfter[] = {&kShapeRangeLoops, &kLackedFunctions, &kTextComparisons, &kJumpTargets,
+const ModuleRule* const kModuleRulesAfter[] = {&kLoopBounds, &kShapeRangeLoops, &kLackedFunctions, &kTextComparisons, &kJumpTargets,
                                                &kActiveSheetLoopEntries, &kCallsBeforeElse, &kParenthesizedFirstArguments};
 
 } // namespace
