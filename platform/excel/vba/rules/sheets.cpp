@@ -614,17 +614,25 @@ void writeTabColorReadsInWith(RewriteContext& c, const Statement& s)
         }
 }
 
-// X.Visible read of Names(…) or a variable, which may hold a name: a name's
-// visibility is the layer's own (the engine read every name shown).
-bool matchesNameVisibleRead(const RewriteContext& c, const TokenSite& at)
+// X.<member> read of Names(…), or of a plain variable: any (which may hold a
+// name), or only one known to hold a name.
+bool isReadOfAName(const RewriteContext& c, const TokenSite& at, const char* member, bool knownNamesOnly)
 {
-    if (!isMemberRead(c, at, "Visible"))
+    if (!isMemberRead(c, at, member))
         return false;
     const int before = at.k - 2;
     if (c.isOp(at.s, before, ")"))
         return c.isWord(at.s, c.openParen(at.s, before) - 1, "Names");
     return before >= at.target && c.tok(at.s, before).kind == TokenKind::Identifier &&
-           (before == at.target || !c.isOp(at.s, before - 1, "."));
+           (before == at.target || !c.isOp(at.s, before - 1, ".")) &&
+           (!knownNamesOnly || c.isNameObjectName(at.s.procedure, c.tok(at.s, before).text));
+}
+
+// X.Visible read of Names(…) or a variable, which may hold a name: a name's
+// visibility is the layer's own (the engine read every name shown).
+bool matchesNameVisibleRead(const RewriteContext& c, const TokenSite& at)
+{
+    return isReadOfAName(c, at, "Visible", false);
 }
 
 int writeNameVisibleRead(RewriteContext& c, const TokenSite& at)
@@ -636,14 +644,7 @@ int writeNameVisibleRead(RewriteContext& c, const TokenSite& at)
 // reads "Sheet1!Local", as in Excel (the engine's read "Local").
 bool matchesNameOfANameRead(const RewriteContext& c, const TokenSite& at)
 {
-    if (!isMemberRead(c, at, "Name"))
-        return false;
-    const int before = at.k - 2;
-    if (c.isOp(at.s, before, ")"))
-        return c.isWord(at.s, c.openParen(at.s, before) - 1, "Names");
-    return before >= at.target && c.tok(at.s, before).kind == TokenKind::Identifier &&
-           (before == at.target || !c.isOp(at.s, before - 1, ".")) &&
-           c.isNameObjectName(at.s.procedure, c.tok(at.s, before).text);
+    return isReadOfAName(c, at, "Name", true);
 }
 
 int writeNameOfANameRead(RewriteContext& c, const TokenSite& at)
