@@ -198,8 +198,10 @@ const RewriteCase kRewriteCases[] = {
                 "If ok Then Call XlC_Deletable(Range(\"A1\")).Delete(Shift:=xlUp) Else k = 1 ' delete\n",
                 "one-line If … Else"},
     RewriteCase{"ParenthesizedFirstArgument",
-                "Sub A()\nc.Add (v), CStr(v)\nc.Add (n - 1) * 2\nws.Cells(1, 2).Select\nc.Add (v)\nEnd Sub",
-                "Call c.Add((v), CStr(v))\nCall c.Add((n - 1) * 2)\nws.Cells(1, 2).Select\nc.Add (v)\n",
+                "Sub A()\nc.Add (v), CStr(v)\nc.Add (n - 1) * 2\nws.Cells(1, 2).Select\nc.Add (v)\n"
+                "Worksheets (\"Data\").Activate\nEnd Sub",
+                "Call c.Add((v), CStr(v))\nCall c.Add((n - 1) * 2)\nws.Cells(1, 2).Select\nc.Add (v)\n"
+                "Worksheets (\"Data\").Activate\n",
                 "a call's first argument in parentheses"},
     RewriteCase{"RewrittenStatementBeforeOneLineElse",
                 "Sub A()\nIf ok Then ws.Name = \"Main\" Else ws.Name = \"Other\"\nEnd Sub",

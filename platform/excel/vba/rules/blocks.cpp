@@ -458,8 +458,9 @@ bool opensWithParenthesizedArgument(const RewriteContext& c, const Statement& s)
             continue;
         if (c.tokens[s.tokens[k] - 1].kind != TokenKind::Whitespace)
             k = c.closeParen(s, k) - 1; // the chain's own parentheses: Range("A1").Copy
-        else
-            return c.tok(s, k - 1).isWord() && c.closeParen(s, k) < c.size(s);
+        else // the argument goes on after them: not a member of the call's result
+            return c.tok(s, k - 1).isWord() && c.closeParen(s, k) < c.size(s) &&
+                   !c.isOp(s, c.closeParen(s, k), ".") && !c.isOp(s, c.closeParen(s, k), "(");
         if (!c.isOp(s, k + 1, ".") && !c.isOp(s, k + 1, "("))
             return false;
     }
