@@ -418,6 +418,18 @@ QString withCallParentheses(const QString& text)
            u'(' + joinedText(tokens, k, end) + u')' + joinedText(tokens, end, count);
 }
 
+// The finished statement as a call with its own parentheses, where it calls a
+// procedure with arguments.
+void giveCallParentheses(RewriteContext& c, const Statement& s, const char* construct)
+{
+    const QString text = c.statementOutput(s);
+    const QString called = withCallParentheses(text);
+    if (called == text)
+        return;
+    c.setStatementOutput(s, called);
+    c.note(QString::fromUtf8(construct));
+}
+
 // A one-line If's statement before its Else that calls a procedure with
 // arguments ("If ok Then Range(…).Copy Range(…) Else …", and the statements
 // the rules made calls of the compatibility module) does not compile in the
@@ -434,14 +446,8 @@ void writeCallsBeforeElse(RewriteContext& c)
         bool sameLine = true;
         for (int t = s.tokens.back() + 1; t < next.tokens.front(); ++t)
             sameLine = sameLine && c.tokens[t].kind != TokenKind::Newline;
-        if (!sameLine)
-            continue; // a block If's Else
-        const QString text = c.statementOutput(s);
-        const QString called = withCallParentheses(text);
-        if (called == text)
-            continue;
-        c.setStatementOutput(s, called);
-        c.note(QStringLiteral("one-line If … Else"));
+        if (sameLine) // not a block If's Else
+            giveCallParentheses(c, s, "one-line If … Else");
     }
 }
 
@@ -456,11 +462,12 @@ bool opensWithParenthesizedArgument(const RewriteContext& c, const Statement& s)
     for (int k = 1; k < c.size(s); ++k) {
         if (!c.isOp(s, k, "("))
             continue;
-        if (c.tokens[s.tokens[k] - 1].kind != TokenKind::Whitespace)
-            k = c.closeParen(s, k) - 1; // the chain's own parentheses: Range("A1").Copy
-        else // the argument goes on after them: not a member of the call's result
-            return c.tok(s, k - 1).isWord() && c.closeParen(s, k) < c.size(s) &&
-                   !c.isOp(s, c.closeParen(s, k), ".") && !c.isOp(s, c.closeParen(s, k), "(");
+        const int after = c.closeParen(s, k);
+        // After a space, the argument's own, going on after them (not as a member of the result).
+        if (c.tokens[s.tokens[k] - 1].kind == TokenKind::Whitespace)
+            return c.tok(s, k - 1).isWord() && after < c.size(s) && !c.isOp(s, after, ".") &&
+                   !c.isOp(s, after, "(");
+        k = after - 1; // the chain's own parentheses: Range("A1").Copy
         if (!c.isOp(s, k + 1, ".") && !c.isOp(s, k + 1, "("))
             return false;
     }
@@ -470,14 +477,8 @@ bool opensWithParenthesizedArgument(const RewriteContext& c, const Statement& s)
 void writeParenthesizedFirstArguments(RewriteContext& c)
 {
     for (const Statement& s : c.module.statements) {
-        if (!opensWithParenthesizedArgument(c, s))
-            continue;
-        const QString text = c.statementOutput(s);
-        const QString called = withCallParentheses(text);
-        if (called == text)
-            continue;
-        c.setStatementOutput(s, called);
-        c.note(QStringLiteral("a call's first argument in parentheses"));
+        if (opensWithParenthesizedArgument(c, s))
+            giveCallParentheses(c, s, "a call's first argument in parentheses");
     }
 }
 

@@ -571,7 +571,7 @@ void RewriteContext::findDictionaries()
             isWord(s, 0, "Set") && size(s) >= 4 && tok(s, 1).kind == TokenKind::Identifier && isOp(s, 2, "=");
         if (set && (isCreateDictionary(s, 3) || (isWord(s, 3, "New") && isDictionaryType(s, 4))))
             dictionaries_[s.procedure].insert(tok(s, 1).text.toLower());
-        if (set && isCreateArrayList(s, 3) && size(s) == 7)
+        if (set && isCreateArrayList(s, 3))
             arrayLists_[s.procedure].insert(tok(s, 1).text.toLower());
         for (int k = 1; k + 1 < size(s); ++k) {
             if (!isWord(s, k, "As"))
