@@ -1693,6 +1693,19 @@ const MemberCase kCases[] = {
      "Probe = Format(d, \"yyyy_mm_dd\") & \"|\" & Format(d, \"yyyymmdd_hhnnss\") & \"|\" & Format(5, \"0_)\") & "
      "\"|\" & Format(d, \"yyyy\\_mm\"\"_\"\"dd\") & \"|\" & Format(d, \"hh_nn am/pm\")",
      "2024_03_05|20240305_140509|5_)|2024_03_05|02_05 pm", ""},
+    // Text placeholders as VBA fills them, from the right unless "!" says from the left, as macros format
+    // codes and phone numbers (the engine showed the value as it stands: "123456789"); a pattern of digits
+    // is the engine's as before.
+    {"Format_TextPlaceholdersFilled",
+     "Range(\"A1\").Value = \"5551234567\"\nRange(\"A2\").Value = 123456789\n"
+     "Range(\"B1\").Value = Format(Range(\"A1\").Value, \"(@@@) @@@-@@@@\")\n"
+     "Range(\"B2\").Value = Format(Range(\"A2\").Value, \"@@@-@@-@@@@\")\n"
+     "Probe = \"[\" & Format(\"ab\", \"@@@@\") & \"|\" & Format(\"ab\", \"!@@@@\") & \"|\" & "
+     "Format(\"ab\", \"&&&&\") & \"|\" & Format(\"abcdef\", \"@@-@@\") & \"|\" & Format(\"abcdef\", \"!@@-@@\") & "
+     "\"|\" & Format(\"ab12\", \">@@ @@\") & \"|\" & Format(\"AB\", \"<&&\"\"-x\"\"\\@\") & \"|\" & "
+     "Format(DateSerial(2024, 3, 5), \"@\") & \"|\" & IsNull(Format(Null, \"@@\")) & \"|\" & Format(42, \"000\") & \"]\"",
+     "[  ab|ab  |ab|abcd-ef|ab-cdef|AB 12|ab-x@|3/5/2024|True|042]",
+     "V(\"Sheet1\", \"B1\") = \"(555) 123-4567\" And V(\"Sheet1\", \"B2\") = \"123-45-6789\""},
     // Numbers in text as Excel's VBA reads them in the United States (the
     // engine refused "$5" and "(5)", made CInt("$5") 0, IsNumeric("1,000")
     // False, and IsNumeric of a cell False whatever it held).
@@ -1726,6 +1739,22 @@ const MemberCase kCases[] = {
      "IsDate(\"13/13/2024\") & \"|\" & IsDate(\"\") & \"|\" & IsDate(Range(\"B1\").Value)\n"
      "On Error Resume Next\nRange(\"C1\").Value = CDate(\"\")\nProbe = Probe & \"|\" & Err.Number & IsEmpty(Range(\"C1\").Value)",
      "True|2024-01-15 13:45|2023-12-31|2024-01-02|False|False|False|13True", "V(\"Sheet1\", \"A1\") = 45306"},
+    // A day before the month's name, as data and reports write dates (the engine's CDate raised 13 and its
+    // IsDate said False); the other texts as before.
+    {"Conversions_DayBeforeTheMonthsName",
+     "Range(\"A1\").Value = CDate(\"15 Jan 2024\")\n"
+     "Probe = Format(CDate(\"5 March, 2024\"), \"yyyy-mm-dd\") & \"|\" & Format(DateValue(\"15 January 2024\"), \"yyyy-mm-dd\") & "
+     "\"|\" & IsDate(\"15 Jan. 2024\") & \"|\" & Format(CDate(\"15 Jan 2024 10:30\"), \"yyyy-mm-dd hh:nn\") & \"|\" & "
+     "IsDate(\"15 Foo 2024\") & \"|\" & IsDate(\"31 Feb 2024\") & \"|\" & Format(CDate(\"Jan 15, 2024\"), \"yyyy-mm-dd\")",
+     "2024-03-05|2024-01-15|True|2024-01-15 10:30|False|False|2024-01-15", "V(\"Sheet1\", \"A1\") = 45306"},
+    // TimeSerial carries minutes and seconds past 59 and hours past 23 into the next unit, as macros turn a
+    // count of minutes into a time (the engine's raised error 5).
+    {"TimeSerial_CarriesPastTheUnitsRanges",
+     "Dim m As Long: m = 135\nRange(\"A1\").Value = TimeSerial(0, m, 0)\n"
+     "Probe = Format(TimeSerial(0, 90, 0), \"h:mm\") & \"|\" & TimeSerial(0, 0, 3600) & \"|\" & TimeSerial(12, -30, 0) & \"|\" & "
+     "CDbl(TimeSerial(25, 0, 0)) & \"|\" & CDbl(TimeSerial(23, 59, 60)) & \"|\" & TimeSerial(13, 5, 0) & \"|\" & "
+     "TypeName(TimeSerial(1, 2, 3)) & \"|\" & Range(\"A1\").Text",
+     "1:30|1:00:00 AM|11:30:00 AM|1.04166666666667|1|1:05:00 PM|Date|2:15:00 AM", "V(\"Sheet1\", \"A1\") = 0.09375"},
     // Address's absolute flags as 0 and 1, as VBA passes False and True (the
     // engine took a literal 0 for True: "$A$1"), also by name; the address
     // then written into a formula.

@@ -5137,6 +5137,19 @@ Private Function XlC_Timer() As Single
     XlC_Timer = XlC_TimerBase + (GetSystemTicks() - XlC_TimerStart) / 1000
 End Function
 
+' TimeSerial as VBA's: minutes and seconds past 59, and hours past 23, carry
+' into the next unit (TimeSerial(0, 90, 0) is 1:30:00 AM; the engine's raised
+' error 5). A time before midnight is the engine's.
+Private Function XlC_TimeSerial(hours, minutes, seconds) As Date
+    Dim total As Double
+    total = CDbl(CInt(hours)) * 3600 + CDbl(CInt(minutes)) * 60 + CInt(seconds)
+    If total < 0 Then
+        XlC_TimeSerial = TimeSerial(hours, minutes, seconds)
+    Else
+        XlC_TimeSerial = CDate(total / 86400)
+    End If
+End Function
+
 ' Worksheet.Tab.Color: VBA colours are red + 256 green + 65536 blue; the engine's are RGB.
 Private Sub XlC_SetTabColor(sheet, color)
     Dim palette As New XlCPalette
@@ -9758,6 +9771,86 @@ Private Function XlC_GeneralNumber(value)
     End If
 End Function
 
+' Format(v, "@@@-@@"): VBA's text placeholders, which the engine left as
+' they stand ("12345" for "123-45"). @ shows a character or a space, & a
+' character or nothing; they are filled from the right, the characters past
+' them shown at the first, unless ! fills them from the left (the rest at the
+' last); < and > set the case; quoted and escaped text stands as written.
+Private Function XlC_FormatText(value, pattern As String)
+    Dim text As String, i As Long, ch As String, literal As String, quoted As Boolean
+    Dim items() As String, holds() As Boolean, count As Long, fromLeft As Boolean
+    If IsNull(value) Then
+        XlC_FormatText = Null
+        Exit Function
+    End If
+    text = CStr(XlC_Joined(value))
+    ReDim items(1 To Len(pattern) + 1)
+    ReDim holds(1 To Len(pattern) + 1)
+    For i = 1 To Len(pattern)
+        ch = Mid(pattern, i, 1)
+        literal = ""
+        If ch = """" Then
+            quoted = Not quoted
+        ElseIf quoted Then
+            literal = ch
+        ElseIf ch = "\" And i < Len(pattern) Then
+            i = i + 1
+            literal = Mid(pattern, i, 1)
+        ElseIf ch = "@" Or ch = "&" Then
+            count = count + 1
+            items(count) = ch
+            holds(count) = True
+        ElseIf ch = "<" Then
+            text = LCase(text)
+        ElseIf ch = ">" Then
+            text = UCase(text)
+        ElseIf ch = "!" Then
+            fromLeft = True
+        Else
+            literal = ch
+        End If
+        If literal <> "" Then
+            If count = 0 Then
+                count = 1
+            ElseIf holds(count) Then
+                count = count + 1
+            End If
+            items(count) = items(count) & literal
+        End If
+    Next
+    XlC_FormatText = XlC_FilledPlaceholders(text, items, holds, count, fromLeft)
+End Function
+
+' The placeholders among `items` (1 to `count`; `holds` tells them from
+' literal text) filled with the characters of `text`.
+Private Function XlC_FilledPlaceholders(text As String, items() As String, holds() As Boolean, count As Long, fromLeft As Boolean) As String
+    Dim i As Long, k As Long, out As String, at As Long, remaining As Long
+    For i = 1 To count
+        If holds(i) Then remaining = remaining + 1
+    Next
+    If fromLeft Then at = 1 Else at = Len(text)
+    For k = 1 To count
+        If fromLeft Then i = k Else i = count + 1 - k
+        If Not holds(i) Then
+            If fromLeft Then out = out & items(i) Else out = items(i) & out
+        Else
+            remaining = remaining - 1
+            If fromLeft And at <= Len(text) Then
+                out = out & Mid(text, at, 1)
+                at = at + 1
+                If remaining = 0 Then out = out & Mid(text, at)
+            ElseIf Not fromLeft And at >= 1 Then
+                out = Mid(text, at, 1) & out
+                at = at - 1
+                If remaining = 0 Then out = Mid(text, 1, at) & out
+            ElseIf items(i) = "@" Then
+                If fromLeft Then out = out & " " Else out = " " & out
+            End If
+        End If
+    Next
+    XlC_FilledPlaceholders = out
+End Function
+
 ' VBA's Val reads up to a comma, as up to any character not of a number
 ' (the engine's skipped grouping commas: Val("1,234") gave 1234).
 Private Function XlC_Val(value)
@@ -9852,8 +9945,10 @@ End Function
 ' slashes ("2024/02/03", with or without a time), which the engine's CDate,
 ' DateValue and IsDate refused, handed on with dashes; day first where the month
 ' cannot be first ("15/01/2024", "15-01-2024"), which VBA reads the other way
-' round and the engine refused, handed on month first; and no date in an empty
-' text, which the engine's IsDate took for one and its CDate for day 0.
+' round and the engine refused, handed on month first; a day before a month's
+' name ("15 Jan 2024", "5 March, 2024"), which the engine refused, handed on
+' with the month first; and no date in an empty text, which the engine's
+' IsDate took for one and its CDate for day 0.
 Private Function XlC_DateText(value)
     If VarType(value) = 8 Or IsObject(value) Then XlC_DateText = XlC_TextAsDate(XlC_ValueOf(value)) Else XlC_DateText = value
 End Function
@@ -9865,6 +9960,10 @@ Private Function XlC_TextAsDate(v)
     t = Trim(v)
     If v = "" Then
         XlC_TextAsDate = "?"
+        Exit Function
+    End If
+    If XlC_DayBeforeMonthName(t) <> "" Then
+        XlC_TextAsDate = XlC_DayBeforeMonthName(t)
         Exit Function
     End If
     gap = InStr(t, " ")
@@ -9885,6 +9984,30 @@ Private Function XlC_TextAsDate(v)
         If Not (parts(2) Like "##" Or parts(2) Like "####") Then Exit Function
         If CInt(parts(0)) > 12 And CInt(parts(1)) <= 12 Then XlC_TextAsDate = parts(1) & "/" & parts(0) & "/" & parts(2) & rest
     End If
+End Function
+
+' "15 Jan 2024" as "Jan 15 2024" ("5 March, 2024" as "March 5, 2024"); ""
+' where the text opens with no day and month's name.
+Private Function XlC_DayBeforeMonthName(t) As String
+    Dim parts, word As String, after As String, m As Long
+    parts = Split(t, " ")
+    If UBound(parts) < 1 Then Exit Function
+    If Not XlC_IsDayOrMonth(parts(0)) Then Exit Function
+    word = parts(1)
+    If Right(word, 1) = "," Or Right(word, 1) = "." Then
+        after = Right(word, 1)
+        word = Left(word, Len(word) - 1)
+    End If
+    If Len(word) < 3 Then Exit Function
+    For m = 1 To 12
+        If StrComp(Left(MonthName(m), Len(word)), word, vbTextCompare) = 0 Then
+            parts(1) = parts(0)
+            If after = "," Then parts(1) = parts(1) & ","
+            parts(0) = word
+            XlC_DayBeforeMonthName = Join(parts, " ")
+            Exit Function
+        End If
+    Next
 End Function
 
 Private Function XlC_IsDayOrMonth(part) As Boolean

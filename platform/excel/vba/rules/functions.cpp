@@ -979,6 +979,23 @@ std::pair<QString, QString> withEngineClock(QString pattern)
     return {pattern, {}};
 }
 
+// A pattern of VBA's text placeholders ("@@@-@@", "(&&&) &&&"), which the
+// engine shows the value as it stands for: one section, with no digit.
+bool isTextPlaceholderPattern(const QString& pattern)
+{
+    const std::vector<bool> literal = literalsOf(pattern);
+    bool placeholder = false;
+    for (int i = 0; i < pattern.size(); ++i) {
+        if (literal[i])
+            continue;
+        const QChar ch = pattern.at(i);
+        if (ch == u';' || ch == u'0' || ch == u'#')
+            return false;
+        placeholder = placeholder || ch == u'@' || ch == u'&';
+    }
+    return placeholder;
+}
+
 int writeVbaFormatting(RewriteContext& c, const TokenSite& at)
 {
     const Statement& s = at.s;
@@ -998,7 +1015,10 @@ int writeVbaFormatting(RewriteContext& c, const TokenSite& at)
     const Token& named = c.tok(s, comma + 1);
     if (named.kind != TokenKind::String || comma + 2 != close)
         return at.k;
-    if (named.stringValue().compare(QLatin1String("q"), Qt::CaseInsensitive) == 0) {
+    if (isTextPlaceholderPattern(named.stringValue())) {
+        c.out(s, at.k) = QStringLiteral("XlC_FormatText");
+        c.note(QStringLiteral("Format"));
+    } else if (named.stringValue().compare(QLatin1String("q"), Qt::CaseInsensitive) == 0) {
         // The quarter's digit ("Q" & Format(d, "q")); the engine's "q" reads "Q2".
         c.out(s, at.k) = QStringLiteral("CStr(DatePart(\"q\", ");
         c.out(s, at.k + 1).clear();
@@ -1048,6 +1068,22 @@ int writeTimer(RewriteContext& c, const TokenSite& at)
 {
     c.out(at.s, at.k) = QStringLiteral("XlC_Timer()");
     c.note(QStringLiteral("Timer"));
+    return at.k;
+}
+
+// TimeSerial(0, 90, 0): VBA carries minutes and seconds past 59, and hours past
+// 23, into the next unit (a macro's minutes made a time so); the engine's
+// raised error 5.
+
+bool matchesTimeSerial(const RewriteContext& c, const TokenSite& at)
+{
+    return c.tok(at.s, at.k).is("TimeSerial") && c.isOp(at.s, at.k + 1, "(") && !c.isOp(at.s, at.k - 1, ".");
+}
+
+int writeTimeSerial(RewriteContext& c, const TokenSite& at)
+{
+    c.out(at.s, at.k) = QStringLiteral("XlC_TimeSerial");
+    c.note(QStringLiteral("TimeSerial"));
     return at.k;
 }
 
@@ -1169,6 +1205,7 @@ const AssignmentRule kDoubleAssignment{"a cell's value or a text assigned to a D
 const AssignmentRule kCurrencyAssignment{"a value assigned to a Currency", matchesCurrencyAssignment,
                                          writeCurrencyAssignment};
 const TokenRule kTimer{"Timer", matchesTimer, writeTimer};
+const TokenRule kTimeSerial{"TimeSerial past its units' ranges", matchesTimeSerial, writeTimeSerial, true};
 const TokenRule kVbaStringFunctions{"Replace with Start or Count left out, Filter, Split comparing texts",
                                     matchesVbaStringFunction, writeVbaStringFunction};
 const StatementRule kWorksheetFunctionBlanks{"WorksheetFunction.Trim, Round, … over blank cells",
