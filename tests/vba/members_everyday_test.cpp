@@ -2133,6 +2133,33 @@ const MemberCase kCases[] = {
      "For i = 1 To Cells(Rows.Count, 1).End(xlUp).Row\n    Cells(i + 4, 1).Value = 2\n    k = k + 1\n"
      "    If k > 20 Then Exit For\nNext i\nProbe = Probe & k",
      "5|5|6|1 8|3|4", "V(\"Sheet1\", \"A8\") = 2 And V(\"Sheet1\", \"A9\") = \"\""},
+    // For Each over cells that the loop deletes, as assistants write "delete the rows where …": the
+    // engine stopped answering at the next cell and was ended. The range shrinks as Excel's does, so
+    // the cell after a deleted one is passed over (the second of two 2s stays), also over the areas of a
+    // union and with a nested loop; cells shifted left out of a row go as well.
+    {"ForEach_OverCellsTheLoopDeletes",
+     "Range(\"A1:A6\").Value = Application.Transpose(Array(1, 2, 2, 3, \"\", 4))\n"
+     "Dim c As Range, d, i As Long, k As Long\n"
+     "For Each c In Range(\"A1:A6\")\n    If c.Value = 2 Or c.Value = \"\" Then c.EntireRow.Delete\nNext c\n"
+     "Range(\"C1:C4\").Value = 5: Range(\"E1:E4\").Value = 6: Range(\"C2\").Value = \"x\": Range(\"E3\").Value = \"x\"\n"
+     "For Each c In Union(Range(\"C1:C4\"), Range(\"E1:E4\"))\n"
+     "    For i = 1 To 2\n        If c.Value = \"x\" Then c.Delete Shift:=xlUp: Exit For\n    Next i\n"
+     "    k = k + 1\nNext\n"
+     "Range(\"G10:J10\").Value = Array(1, 0, 2, 0)\n"
+     "For Each d In ActiveSheet.Range(\"G10:J10\").Cells\n    If d.Value = 0 Then Rows(20).Delete: d.Delete Shift:=xlToLeft\nNext\n"
+     "Probe = Range(\"A1\").Value & Range(\"A2\").Value & Range(\"A3\").Value & Range(\"A4\").Value & \"|\" & "
+     "IsEmpty(Range(\"A5\").Value) & \"|\" & Range(\"C2\").Value & Range(\"E3\").Value & IsEmpty(Range(\"E4\").Value) & \"|\" & "
+     "Range(\"G10\").Value & Range(\"H10\").Value & IsEmpty(Range(\"I10\").Value)",
+     "1234|True|56True|12True", "V(\"Sheet1\", \"A2\") = 2 And V(\"Sheet1\", \"A4\") = 4"},
+    // Where the loop shifts part of a wider range, the engine would read the range wrong afterwards
+    // and go through other cells than Excel: the macro fails naming the loop once a cell went; a
+    // loop that deletes nothing runs.
+    {"ForEach_ShiftingPartOfAWideRangeFails",
+     "Range(\"A1:C3\").Value = 1\nDim c As Range, n As Long\n"
+     "For Each c In Range(\"A1:C3\")\n    If c.Value = 0 Then c.Delete Shift:=xlUp\n    n = n + 1\nNext\n"
+     "Range(\"B2\").Value = 0\n"
+     "For Each c In Range(\"A1:C3\")\n    If c.Value = 0 Then c.Delete Shift:=xlUp\nNext\nProbe = n",
+     "fails: For Each over cells of A1:C3 that the loop deletes", ""},
     // A text assigned to a number: a literal, a String, a text function's
     // result or texts joined; numbers in text convert, the empty text does not.
     {"Assignment_OfATextToANumberIsATypeMismatch",

@@ -203,6 +203,17 @@ const RewriteCase kRewriteCases[] = {
                 "Call c.Add((v), CStr(v))\nCall c.Add((n - 1) * 2)\nws.Cells(1, 2).Select\nc.Add (v)\n"
                 "Worksheets (\"Data\").Activate\n",
                 "a call's first argument in parentheses"},
+    RewriteCase{"ForEachOverCellsTheLoopDeletes",
+                "Sub A()\nFor Each c In Range(\"A1:A9\")\nFor Each v In list\nNext v\nIf c.Value = \"\" Then "
+                "c.EntireRow.Delete\nNext c\nEnd Sub",
+                "Dim XlC_Each1 As Object, XlC_At1 As Long, XlC_From1 As String: Set XlC_Each1 = Range(\"A1:A9\"): "
+                "XlC_From1 = XlC_Each1.Address: For XlC_At1 = 1 To 2147483647: If Not XlC_EachGoesOn(XlC_Each1, "
+                "XlC_At1, 0, XlC_From1) Then Exit For\nSet c = XlC_EachCell(XlC_Each1, XlC_At1)\nFor Each v In list\n",
+                "For Each over cells deleted in the loop"},
+    RewriteCase{"ForEachOverDeletedCellsEndsAtItsOwnNext",
+                "Sub A()\nFor Each c In Range(\"A1:A9\")\nFor Each v In list\nNext v\nIf c.Value = \"\" Then "
+                "c.EntireRow.Delete\nNext c\nEnd Sub",
+                "If XlC_TickCount > 255 Then XlC_Tick\nNext XlC_At1\n", "For Each over cells deleted in the loop"},
     RewriteCase{"RewrittenStatementBeforeOneLineElse",
                 "Sub A()\nIf ok Then ws.Name = \"Main\" Else ws.Name = \"Other\"\nEnd Sub",
                 "If ok Then Call XlC_SetName(ws, \"Main\") Else XlC_SetName ws, \"Other\"\n", "one-line If … Else"},

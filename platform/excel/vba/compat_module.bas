@@ -5137,6 +5137,44 @@ Private Function XlC_Timer() As Single
     XlC_Timer = XlC_TimerBase + (GetSystemTicks() - XlC_TimerStart) / 1000
 End Function
 
+' Whether a For Each over `cells` whose loop deletes some of them goes on
+' to its at-th cell: while the range, shrinking as Excel's does, still has
+' one. Where the loop shifts cells up (`shifts` 1) or left (2), the range,
+' `from` as the loop began, must be as wide (high) as what shifts once it has
+' changed: the engine keeps a range as Excel does when whole rows or columns
+' of it go, or cells across its whole width, but reads a wider one wrong
+' after a part of it shifted (A1:C5 read C3:C4), so the loop would go through
+' other cells than Excel's. It fails instead, and the run's changes are undone.
+Private Function XlC_EachGoesOn(cells, at As Long, shifts As Integer, from As String) As Boolean
+    Dim area
+    If shifts <> 0 Then
+        If cells.Address <> from Then
+            For Each area In cells.Worksheet.Range(from).Areas
+                If ((shifts And 1) <> 0 And area.Columns.Count > 1) Or ((shifts And 2) <> 0 And area.Rows.Count > 1) Then
+                    Err.Raise 1004, , "For Each over cells of " & area.Address(False, False) & " that the loop deletes, shifting other cells of it, is not supported on this engine: delete whole rows (c.EntireRow.Delete), or go through the cells from the last one back"
+                End If
+            Next
+        End If
+    End If
+    XlC_EachGoesOn = at <= cells.Count
+End Function
+
+' The at-th cell of `cells` a For Each comes to: area by area in a range of
+' several, as Excel goes through them.
+Private Function XlC_EachCell(cells, ByVal at As Long) As Object
+    Dim area
+    If cells.Areas.Count > 1 Then
+        For Each area In cells.Areas
+            If at <= area.Count Then
+                Set XlC_EachCell = area.Cells(at)
+                Exit Function
+            End If
+            at = at - area.Count
+        Next
+    End If
+    Set XlC_EachCell = cells.Cells(at)
+End Function
+
 ' TimeSerial as VBA's: minutes and seconds past 59, and hours past 23, carry
 ' into the next unit (TimeSerial(0, 90, 0) is 1:30:00 AM; the engine's raised
 ' error 5). A time before midnight is the engine's.

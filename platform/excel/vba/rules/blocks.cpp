@@ -4,6 +4,7 @@
 #include "platform/excel/vba/stable_loops.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace xl::vba
 {
@@ -200,11 +201,6 @@ void writeNothing(RewriteContext&, const Statement&) {}
 // looked up once there instead of at every access (an engine lookup costs
 // more than the cell access itself). A document module's unqualified Cells
 // is its own sheet: left alone.
-// Unqualified Cells and Range, and ActiveSheet, in a loop that cannot change
-// the active sheet refer to the sheet that was active at the loop's entry:
-// looked up once there instead of at every access (an engine lookup costs
-// more than the cell access itself). A document module's unqualified Cells
-// is its own sheet: left alone.
 void writeActiveSheetInLoops(RewriteContext& c)
 {
     for (const auto& token : c.tokens)
@@ -293,18 +289,43 @@ void writeJumpTargets(RewriteContext& c)
     }
 }
 
+// The Next that closes the For loop `header` opens: its statement, and where
+// the loop's own name stands in it (-1 where it names none: "Next"). "Next j,
+// i" closes as many loops as it names. No statement where the procedure ends first.
+struct LoopEnd {
+    size_t statement = 0;
+    int name = -1;
+};
+
+std::optional<LoopEnd> loopEnd(const RewriteContext& c, size_t header)
+{
+    const auto& statements = c.module.statements;
+    int depth = 0;
+    for (size_t i = header + 1;
+         i < statements.size() && statements[i].procedure == statements[header].procedure; ++i) {
+        const Statement& s = statements[i];
+        if (c.isWord(s, 0, "For")) {
+            ++depth;
+        } else if (c.isWord(s, 0, "Next")) {
+            const int closes = std::max(1, c.size(s) / 2);
+            if (depth < closes) {
+                const int name = 1 + 2 * depth;
+                return LoopEnd{i, name < c.size(s) ? name : -1};
+            }
+            depth -= closes;
+        }
+    }
+    return std::nullopt;
+}
+
 // Whether a statement of the loop that `header` opens (up to its Next) sets
 // `name`: assigns it, ReDims it, or is a loop over it.
 bool setInLoop(const RewriteContext& c, size_t header, const QString& name)
 {
     const auto& statements = c.module.statements;
-    int depth = 0;
-    for (size_t i = header + 1; i < statements.size(); ++i) {
+    const std::optional<LoopEnd> end = loopEnd(c, header);
+    for (size_t i = header + 1; i < (end ? end->statement : statements.size()); ++i) {
         const Statement& s = statements[i];
-        if (c.isWord(s, 0, "For"))
-            ++depth;
-        else if (c.isWord(s, 0, "Next") && (depth -= std::max(1, c.size(s) / 2)) < 0)
-            return false;
         const int target = c.isWord(s, 0, "Set") || c.isWord(s, 0, "Let") || c.isWord(s, 0, "ReDim") ||
                                    (c.isWord(s, 0, "For") && !c.isWord(s, 1, "Each"))
                                ? 1
@@ -364,6 +385,102 @@ void writeLoopBounds(RewriteContext& c)
             continue;
         c.output[s.tokens.front()].prepend(entry);
         c.note(QStringLiteral("For … To: bounds evaluated once"));
+    }
+}
+
+// What the statements of a loop, from `from` up to `to`, delete: nothing;
+// whole rows or columns only (0: "c.EntireRow.Delete", "Rows(i).Delete"); or
+// cells of the loop's `variable` or of a range, shifting the rest up (1:
+// "c.Delete", "Range(…).Delete Shift:=xlUp") or left (2), or both (3).
+std::optional<int> deletedCells(const RewriteContext& c, size_t from, size_t to, const QString& variable)
+{
+    static const char* const whole[] = {"EntireRow", "EntireColumn", "Rows", "Columns"};
+    static const char* const cells[] = {"Range", "Cells", "Offset", "Resize"};
+    const auto isAny = [](const Token& t, const auto& words) {
+        return std::any_of(std::begin(words), std::end(words), [&](const char* w) { return t.is(w); });
+    };
+    std::optional<int> shifts;
+    for (size_t i = from; i < to; ++i) {
+        const Statement& s = c.module.statements[i];
+        for (int k = 2; k < c.size(s); ++k) {
+            if (!c.isWord(s, k, "Delete") || !c.isOp(s, k - 1, "."))
+                continue;
+            const int member = c.isOp(s, k - 2, ")") ? c.openParen(s, k - 2) - 1 : k - 2;
+            if (member < 0 || c.tok(s, member).kind != TokenKind::Identifier)
+                continue;
+            const Token& t = c.tok(s, member);
+            if (isAny(t, whole)) {
+                shifts = shifts.value_or(0);
+            } else if (isAny(t, cells) || t.text.compare(variable, Qt::CaseInsensitive) == 0) {
+                bool left = false;
+                for (int a = k + 1; a < c.size(s) && !c.isOp(s, a, ":"); ++a)
+                    left = left || c.isWord(s, a, "xlToLeft") || c.isWord(s, a, "xlShiftToLeft");
+                shifts = shifts.value_or(0) | (left ? 2 : 1);
+            }
+        }
+    }
+    return shifts;
+}
+
+// Whether the collection of a For Each, tokens [from, end) of its header, are
+// cells: a member that gives cells ends it (not Rows or Columns, whose items
+// are rows and columns, nor FormatConditions), or it is a name of a range
+// (or the loop's `variable` is declared As Range).
+bool loopsOverCells(const RewriteContext& c, const Statement& s, int from, int end, const QString& variable)
+{
+    static const char* const cells[] = {"Range",         "Cells",     "UsedRange",     "SpecialCells",
+                                        "CurrentRegion", "Selection", "Intersect",     "Union",
+                                        "Offset",        "Resize",    "DataBodyRange", "MergeArea"};
+    const bool called = c.isOp(s, end - 1, ")");
+    const int last = called ? c.openParen(s, end - 1) - 1 : end - 1;
+    if (last < from || c.tok(s, last).kind != TokenKind::Identifier)
+        return false;
+    const Token& member = c.tok(s, last);
+    if (std::any_of(std::begin(cells), std::end(cells), [&](const char* w) { return member.is(w); }) ||
+        (called && member.is("Areas")))
+        return true;
+    return last == from && !called &&
+           (c.isRangeName(s.procedure, member.text) || c.isUnionName(s.procedure, member.text) ||
+            c.isRangeName(s.procedure, variable));
+}
+
+// For Each c In <cells> with rows or cells deleted in the loop: the engine's
+// loop went on after the deletion into a wait that never ended (the engine
+// stopped answering and was ended, the workbook with it). The loop counts
+// through the range as Excel's does, the range shrinking as rows go: the
+// cell after a deleted one moves up into its place and is passed over, and
+// the loop ends at the last cell the range still has (XlC_EachGoesOn ends it,
+// not the For's bound). Where cells are
+// shifted, the range must be as wide (high) as what shifts: see XlC_EachGoesOn.
+void writeDeletingCellLoops(RewriteContext& c)
+{
+    int loops = 0;
+    const auto& statements = c.module.statements;
+    for (size_t header = 0; header < statements.size(); ++header) {
+        const Statement& s = statements[header];
+        if (!c.isWord(s, 0, "For") || !c.isWord(s, 1, "Each") || !c.isWord(s, 3, "In") ||
+            c.tok(s, 2).kind != TokenKind::Identifier || c.size(s) < 5)
+            continue;
+        const QString variable = c.tok(s, 2).text;
+        const std::optional<LoopEnd> end = loopEnd(c, header);
+        if (!end || !loopsOverCells(c, s, 4, c.size(s), variable))
+            continue;
+        const std::optional<int> shifts = deletedCells(c, header + 1, end->statement, variable);
+        if (!shifts)
+            continue;
+        const QString cells = QStringLiteral("XlC_Each%1").arg(++loops);
+        const QString at = QStringLiteral("XlC_At%1").arg(loops);
+        const QString from = QStringLiteral("XlC_From%1").arg(loops);
+        c.replace(
+            s, 0, c.size(s),
+            QStringLiteral(
+                "Dim %1 As Object, %2 As Long, %3 As String: Set %1 = %4: %3 = %1.Address: For %2 = "
+                "1 To 2147483647: If Not XlC_EachGoesOn(%1, %2, %6, %3) Then Exit For\nSet %5 = "
+                "XlC_EachCell(%1, %2)")
+                .arg(cells, at, from, c.text(s, 4, c.size(s)).trimmed(), variable, QString::number(*shifts)));
+        if (end->name > 0)
+            c.out(statements[end->statement], end->name) = at;
+        c.note(QStringLiteral("For Each over cells deleted in the loop"));
     }
 }
 
@@ -495,6 +612,7 @@ const StatementRule kKeywordStatement{"Dim, If, Exit, …: nothing to rewrite", 
 const ModuleRule kActiveSheetInLoops{"Cells, Range, ActiveSheet in loops", writeActiveSheetInLoops};
 const ModuleRule kJumpTargets{"GoTo, Resume labels: time limit", writeJumpTargets};
 const ModuleRule kLoopBounds{"For … To: bounds evaluated once", writeLoopBounds};
+const ModuleRule kDeletingCellLoops{"For Each over cells deleted in the loop", writeDeletingCellLoops};
 const ModuleRule kActiveSheetLoopEntries{"Cells, Range, ActiveSheet in loops: entries",
                                          writeActiveSheetLoopEntries};
 const ModuleRule kCallsBeforeElse{"one-line If … Else: calls", writeCallsBeforeElse};

@@ -13,8 +13,8 @@ namespace xl::vba
 
 // blocks.cpp: With, loops, Debug.Print, the active sheet in loops.
 extern const StatementRule kWith, kEndWith, kLoopEnd, kDebugPrint, kResumeNext, kKeywordStatement;
-extern const ModuleRule kActiveSheetInLoops, kJumpTargets, kLoopBounds, kActiveSheetLoopEntries,
-    kCallsBeforeElse, kParenthesizedFirstArguments;
+extern const ModuleRule kActiveSheetInLoops, kJumpTargets, kLoopBounds, kDeletingCellLoops,
+    kActiveSheetLoopEntries, kCallsBeforeElse, kParenthesizedFirstArguments;
 
 // options.cpp: Option Base 1, Option Compare Text, ReDim under Option Explicit,
 // Variant results, LongLong and LongPtr, date literals with a time, constants
