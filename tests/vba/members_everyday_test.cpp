@@ -2151,6 +2151,18 @@ const MemberCase kCases[] = {
      "IsEmpty(Range(\"A5\").Value) & \"|\" & Range(\"C2\").Value & Range(\"E3\").Value & IsEmpty(Range(\"E4\").Value) & \"|\" & "
      "Range(\"G10\").Value & Range(\"H10\").Value & IsEmpty(Range(\"I10\").Value)",
      "1234|True|56True|12True", "V(\"Sheet1\", \"A2\") = 2 And V(\"Sheet1\", \"A4\") = 4"},
+    // For Each over the sheets or the charts that the loop deletes, as macros clear a workbook but its
+    // summary or a sheet of its charts: every one goes (the engine's loop passed over the item after
+    // each one deleted, so one of them stayed).
+    {"ForEach_OverSheetsAndChartsTheLoopDeletes",
+     "Worksheets.Add: Worksheets.Add: Worksheets.Add\nWorksheets(1).Name = \"Summary\"\n"
+     "Dim ws As Worksheet, co As ChartObject, n As Long\nApplication.DisplayAlerts = False\n"
+     "For Each ws In ThisWorkbook.Worksheets\n    n = n + 1\n    If ws.Name <> \"Summary\" Then ws.Delete\nNext ws\n"
+     "Range(\"A1:B3\").Value = 1\n"
+     "ActiveSheet.ChartObjects.Add 10, 10, 100, 100: ActiveSheet.ChartObjects.Add 200, 10, 100, 100\n"
+     "For Each co In Worksheets(\"Summary\").ChartObjects\n    n = n + 1\n    co.Delete\nNext\n"
+     "Probe = n & \" \" & Worksheets.Count & \" \" & Worksheets(1).Name & \" \" & ActiveSheet.ChartObjects.Count",
+     "6 1 Summary 0", "SheetList() = \"Summary\" And ChartCount(\"Summary\") = 0"},
     // Where the loop shifts part of a wider range, the engine would read the range wrong afterwards
     // and go through other cells than Excel: the macro fails naming the loop once a cell went; a
     // loop that deletes nothing runs.

@@ -5137,6 +5137,17 @@ Private Function XlC_Timer() As Single
     XlC_Timer = XlC_TimerBase + (GetSystemTicks() - XlC_TimerStart) / 1000
 End Function
 
+' The items of a workbook's sheets or a sheet's charts as a For Each whose
+' loop deletes some of them begins, for the loop to go through them all as
+' Excel's does (the engine's passed over the item after each one deleted).
+Private Function XlC_Items(items) As Collection
+    Dim item, taken As New Collection
+    For Each item In items
+        taken.Add item
+    Next
+    Set XlC_Items = taken
+End Function
+
 ' Whether a For Each over `cells` whose loop deletes some of them goes on
 ' to its at-th cell: while the range, shrinking as Excel's does, still has
 ' one. Where the loop shifts cells up (`shifts` 1) or left (2), the range,

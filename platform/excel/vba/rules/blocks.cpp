@@ -444,6 +444,40 @@ bool loopsOverCells(const RewriteContext& c, const Statement& s, int from, int e
             c.isRangeName(s.procedure, variable));
 }
 
+// Whether the collection of a For Each, tokens [from, end) of its header, is
+// a workbook's sheets or a sheet's charts ("ThisWorkbook.Worksheets",
+// "ActiveSheet.ChartObjects").
+bool loopsOverSheetsOrCharts(const RewriteContext& c, const Statement& s, int from, int end)
+{
+    for (const char* items : {"Worksheets", "Sheets", "Charts", "ChartObjects"})
+        if (c.isWord(s, end - 1, items) && end - 1 >= from)
+            return true;
+    return false;
+}
+
+// Whether the statements of a loop, from `from` up to `to`, delete the loop's
+// `variable` ("ws.Delete") or a sheet or chart by its name
+// ("Worksheets(ws.Name).Delete").
+bool deletesItem(const RewriteContext& c, size_t from, size_t to, const QString& variable)
+{
+    for (size_t i = from; i < to; ++i) {
+        const Statement& s = c.module.statements[i];
+        for (int k = 2; k < c.size(s); ++k) {
+            if (!c.isWord(s, k, "Delete") || !c.isOp(s, k - 1, "."))
+                continue;
+            const int member = c.isOp(s, k - 2, ")") ? c.openParen(s, k - 2) - 1 : k - 2;
+            if (member >= 0 && (c.tok(s, member).text.compare(variable, Qt::CaseInsensitive) == 0 ||
+                                loopsOverSheetsOrCharts(c, s, member, member + 1)))
+                return true;
+        }
+    }
+    return false;
+}
+
+// For Each over a workbook's sheets or a sheet's charts that the loop deletes:
+// the engine's loop passed over the item after each one deleted (of three
+// sheets but one, one stayed), where Excel's goes through them all; the loop
+// goes through the items as the loop began (XlC_Items).
 // For Each c In <cells> with rows or cells deleted in the loop: the engine's
 // loop went on after the deletion into a wait that never ended (the engine
 // stopped answering and was ended, the workbook with it). The loop counts
@@ -452,7 +486,7 @@ bool loopsOverCells(const RewriteContext& c, const Statement& s, int from, int e
 // the loop ends at the last cell the range still has (XlC_EachGoesOn ends it,
 // not the For's bound). Where cells are
 // shifted, the range must be as wide (high) as what shifts: see XlC_EachGoesOn.
-void writeDeletingCellLoops(RewriteContext& c)
+void writeDeletingLoops(RewriteContext& c)
 {
     int loops = 0;
     const auto& statements = c.module.statements;
@@ -463,6 +497,13 @@ void writeDeletingCellLoops(RewriteContext& c)
             continue;
         const QString variable = c.tok(s, 2).text;
         const std::optional<LoopEnd> end = loopEnd(c, header);
+        if (end && loopsOverSheetsOrCharts(c, s, 4, c.size(s)) &&
+            deletesItem(c, header + 1, end->statement, variable)) {
+            c.out(s, 4).prepend(QStringLiteral("XlC_Items("));
+            c.out(s, c.size(s) - 1).append(u')');
+            c.note(QStringLiteral("For Each over sheets or charts deleted in the loop"));
+            continue;
+        }
         if (!end || !loopsOverCells(c, s, 4, c.size(s), variable))
             continue;
         const std::optional<int> shifts = deletedCells(c, header + 1, end->statement, variable);
@@ -612,7 +653,8 @@ const StatementRule kKeywordStatement{"Dim, If, Exit, …: nothing to rewrite", 
 const ModuleRule kActiveSheetInLoops{"Cells, Range, ActiveSheet in loops", writeActiveSheetInLoops};
 const ModuleRule kJumpTargets{"GoTo, Resume labels: time limit", writeJumpTargets};
 const ModuleRule kLoopBounds{"For … To: bounds evaluated once", writeLoopBounds};
-const ModuleRule kDeletingCellLoops{"For Each over cells deleted in the loop", writeDeletingCellLoops};
+const ModuleRule kDeletingLoops{"For Each over cells, sheets or charts deleted in the loop",
+                                writeDeletingLoops};
 const ModuleRule kActiveSheetLoopEntries{"Cells, Range, ActiveSheet in loops: entries",
                                          writeActiveSheetLoopEntries};
 const ModuleRule kCallsBeforeElse{"one-line If … Else: calls", writeCallsBeforeElse};

@@ -13,7 +13,7 @@ namespace xl::vba
 
 // blocks.cpp: With, loops, Debug.Print, the active sheet in loops.
 extern const StatementRule kWith, kEndWith, kLoopEnd, kDebugPrint, kResumeNext, kKeywordStatement;
-extern const ModuleRule kActiveSheetInLoops, kJumpTargets, kLoopBounds, kDeletingCellLoops,
+extern const ModuleRule kActiveSheetInLoops, kJumpTargets, kLoopBounds, kDeletingLoops,
     kActiveSheetLoopEntries, kCallsBeforeElse, kParenthesizedFirstArguments;
 
 // options.cpp: Option Base 1, Option Compare Text, ReDim under Option Explicit,
