@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace xl::vba
 {
@@ -388,6 +389,31 @@ void writeLoopBounds(RewriteContext& c)
     }
 }
 
+// The ".Delete" calls of the statements of a loop, from `from` up to `to`:
+// each one's statement, the member deleted (the name before the dot, or
+// before the parentheses that close there: "Rows" of "Rows(i).Delete") and
+// the place of "Delete".
+struct Deletion {
+    const Statement* statement;
+    int member, at;
+};
+
+std::vector<Deletion> deletionsIn(const RewriteContext& c, size_t from, size_t to)
+{
+    std::vector<Deletion> deletions;
+    for (size_t i = from; i < to; ++i) {
+        const Statement& s = c.module.statements[i];
+        for (int k = 2; k < c.size(s); ++k) {
+            if (!c.isWord(s, k, "Delete") || !c.isOp(s, k - 1, "."))
+                continue;
+            const int member = c.isOp(s, k - 2, ")") ? c.openParen(s, k - 2) - 1 : k - 2;
+            if (member >= 0 && c.tok(s, member).kind == TokenKind::Identifier)
+                deletions.push_back({&s, member, k});
+        }
+    }
+    return deletions;
+}
+
 // What the statements of a loop, from `from` up to `to`, delete: nothing;
 // whole rows or columns only (0: "c.EntireRow.Delete", "Rows(i).Delete"); or
 // cells of the loop's `variable` or of a range, shifting the rest up (1:
@@ -400,23 +426,15 @@ std::optional<int> deletedCells(const RewriteContext& c, size_t from, size_t to,
         return std::any_of(std::begin(words), std::end(words), [&](const char* w) { return t.is(w); });
     };
     std::optional<int> shifts;
-    for (size_t i = from; i < to; ++i) {
-        const Statement& s = c.module.statements[i];
-        for (int k = 2; k < c.size(s); ++k) {
-            if (!c.isWord(s, k, "Delete") || !c.isOp(s, k - 1, "."))
-                continue;
-            const int member = c.isOp(s, k - 2, ")") ? c.openParen(s, k - 2) - 1 : k - 2;
-            if (member < 0 || c.tok(s, member).kind != TokenKind::Identifier)
-                continue;
-            const Token& t = c.tok(s, member);
-            if (isAny(t, whole)) {
-                shifts = shifts.value_or(0);
-            } else if (isAny(t, cells) || t.text.compare(variable, Qt::CaseInsensitive) == 0) {
-                bool left = false;
-                for (int a = k + 1; a < c.size(s) && !c.isOp(s, a, ":"); ++a)
-                    left = left || c.isWord(s, a, "xlToLeft") || c.isWord(s, a, "xlShiftToLeft");
-                shifts = shifts.value_or(0) | (left ? 2 : 1);
-            }
+    for (const auto& [s, member, at] : deletionsIn(c, from, to)) {
+        const Token& t = c.tok(*s, member);
+        if (isAny(t, whole)) {
+            shifts = shifts.value_or(0);
+        } else if (isAny(t, cells) || t.text.compare(variable, Qt::CaseInsensitive) == 0) {
+            bool left = false;
+            for (int a = at + 1; a < c.size(*s) && !c.isOp(*s, a, ":"); ++a)
+                left = left || c.isWord(*s, a, "xlToLeft") || c.isWord(*s, a, "xlShiftToLeft");
+            shifts = shifts.value_or(0) | (left ? 2 : 1);
         }
     }
     return shifts;
@@ -460,18 +478,11 @@ bool loopsOverSheetsOrCharts(const RewriteContext& c, const Statement& s, int fr
 // ("Worksheets(ws.Name).Delete").
 bool deletesItem(const RewriteContext& c, size_t from, size_t to, const QString& variable)
 {
-    for (size_t i = from; i < to; ++i) {
-        const Statement& s = c.module.statements[i];
-        for (int k = 2; k < c.size(s); ++k) {
-            if (!c.isWord(s, k, "Delete") || !c.isOp(s, k - 1, "."))
-                continue;
-            const int member = c.isOp(s, k - 2, ")") ? c.openParen(s, k - 2) - 1 : k - 2;
-            if (member >= 0 && (c.tok(s, member).text.compare(variable, Qt::CaseInsensitive) == 0 ||
-                                loopsOverSheetsOrCharts(c, s, member, member + 1)))
-                return true;
-        }
-    }
-    return false;
+    const auto deletions = deletionsIn(c, from, to);
+    return std::any_of(deletions.begin(), deletions.end(), [&](const Deletion& d) {
+        return c.tok(*d.statement, d.member).text.compare(variable, Qt::CaseInsensitive) == 0 ||
+               loopsOverSheetsOrCharts(c, *d.statement, d.member, d.member + 1);
+    });
 }
 
 // For Each over a workbook's sheets or a sheet's charts that the loop deletes:
@@ -483,9 +494,9 @@ bool deletesItem(const RewriteContext& c, size_t from, size_t to, const QString&
 // stopped answering and was ended, the workbook with it). The loop counts
 // through the range as Excel's does, the range shrinking as rows go: the
 // cell after a deleted one moves up into its place and is passed over, and
-// the loop ends at the last cell the range still has (XlC_EachGoesOn ends it,
-// not the For's bound). Where cells are
-// shifted, the range must be as wide (high) as what shifts: see XlC_EachGoesOn.
+// the loop ends at the last cell the range still has (XlC_EachGoesOn ends
+// it, not the For's bound). Where cells are shifted, the range must be as
+// wide (high) as what shifts: see XlC_EachGoesOn.
 void writeDeletingLoops(RewriteContext& c)
 {
     int loops = 0;

@@ -1052,10 +1052,6 @@ int writeVbaFormatting(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
-// VBA's Replace(…, , , vbTextCompare) and Replace(…, , 1): the engine's Replace
-// gave "" or the text unchanged when Start or Count was left out before a later
-// argument, so the defaults (1, -1) are written in. Filter, which the engine
-// lacks, is the module's.
 // Timer: the engine's counts whole seconds, typed as a date, so a macro's
 // "done in 0.53 s" read "done in 0 s"; the layer's counts milliseconds.
 bool matchesTimer(const RewriteContext& c, const TokenSite& at)
@@ -1074,7 +1070,6 @@ int writeTimer(RewriteContext& c, const TokenSite& at)
 // TimeSerial(0, 90, 0): VBA carries minutes and seconds past 59, and hours past
 // 23, into the next unit (a macro's minutes made a time so); the engine's
 // raised error 5.
-
 bool matchesTimeSerial(const RewriteContext& c, const TokenSite& at)
 {
     return c.tok(at.s, at.k).is("TimeSerial") && c.isOp(at.s, at.k + 1, "(") && !c.isOp(at.s, at.k - 1, ".");
@@ -1087,6 +1082,10 @@ int writeTimeSerial(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
+// VBA's Replace(…, , , vbTextCompare) and Replace(…, , 1): the engine's Replace
+// gave "" or the text unchanged when Start or Count was left out before a later
+// argument, so the defaults (1, -1) are written in. Filter, which the engine
+// lacks, is the module's.
 bool matchesVbaStringFunction(const RewriteContext& c, const TokenSite& at)
 {
     const Token& t = c.tok(at.s, at.k);
