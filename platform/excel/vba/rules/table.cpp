@@ -153,12 +153,13 @@ const StatementRule* const kCallRules[] = {
 const StatementRule* const kFinishingRules[] = {&kProtectedFormats, &kSheetsAdd};
 
 // After the statements: a loop's bounds are evaluated at its entry, before the
-// prefixes below; a For Each over what its loop deletes goes through it by count; a statement calling a function the engine lacks fails
-// before whatever it was rewritten to; the texts' comparisons are read from the
-// finished statements; the jump targets' counting goes after the label's ":" on
-// the finished output; the loop entries prepend to their header; the calls
-// before a one-line If's Else, and those whose first argument opens with
-// parentheses, take their parentheses around the finished statement.
+// prefixes below; a For Each over what its loop deletes goes through it as
+// Excel's; a statement calling a function the engine lacks fails before whatever
+// it was rewritten to; the texts' comparisons are read from the finished
+// statements; the jump targets' counting goes after the label's ":" on the
+// finished output; the loop entries prepend to their header; the calls before a
+// one-line If's Else, and those whose first argument opens with parentheses,
+// take their parentheses around the finished statement.
 const ModuleRule* const kModuleRulesAfter[] = {&kLoopBounds, &kDeletingLoops, &kShapeRangeLoops, &kLackedFunctions, &kTextComparisons, &kJumpTargets,
                                                &kActiveSheetLoopEntries, &kCallsBeforeElse, &kParenthesizedFirstArguments};
 
