@@ -1739,6 +1739,10 @@ const MemberCase kCases[] = {
      "IsDate(\"13/13/2024\") & \"|\" & IsDate(\"\") & \"|\" & IsDate(Range(\"B1\").Value)\n"
      "On Error Resume Next\nRange(\"C1\").Value = CDate(\"\")\nProbe = Probe & \"|\" & Err.Number & IsEmpty(Range(\"C1\").Value)",
      "True|2024-01-15 13:45|2023-12-31|2024-01-02|False|False|False|13True", "V(\"Sheet1\", \"A1\") = 45306"},
+    // CDec: the engine has no Decimal numbers (its CDec raised "Not implemented", naming nothing), and a
+    // Double would round otherwise (CDec(2.345) * 100 is 234.5 exactly): the macro fails naming it.
+    {"Conversions_CDecFailsNamingWhatToUse", "Range(\"A1\").Value = Round(CDec(2.345) * 100)\nProbe = 1",
+     "fails: CDec (VBA's Decimal numbers of 28 digits) is not supported on this engine: convert with CDbl", ""},
     // A day before the month's name, as data and reports write dates (the engine's CDate raised 13 and its
     // IsDate said False); the other texts as before.
     {"Conversions_DayBeforeTheMonthsName",

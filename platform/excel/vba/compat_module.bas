@@ -5186,6 +5186,11 @@ Private Function XlC_EachCell(cells, ByVal at As Long) As Object
     Set XlC_EachCell = cells.Cells(at)
 End Function
 
+' CDec: VBA's Decimal numbers (28 digits), which the engine lacks.
+Private Function XlC_CDec(value)
+    Err.Raise 1004, , "CDec (VBA's Decimal numbers of 28 digits) is not supported on this engine: convert with CDbl, or with CCur for amounts of up to four decimals"
+End Function
+
 ' TimeSerial as VBA's: minutes and seconds past 59, and hours past 23, carry
 ' into the next unit (TimeSerial(0, 90, 0) is 1:30:00 AM; the engine's raised
 ' error 5). A time before midnight is the engine's.

@@ -842,6 +842,14 @@ int writeTextConversion(RewriteContext& c, const TokenSite& at)
         c.note(QStringLiteral("Currency"));
         return at.k;
     }
+    // CDec: the engine has no Decimal and raised "Not implemented" (73),
+    // naming nothing; a Double or a Currency would round otherwise than VBA's
+    // 28 digits, so the call fails naming what to use.
+    if (c.tok(s, at.k).is("CDec")) {
+        c.out(s, at.k) = QStringLiteral("XlC_CDec");
+        c.note(QStringLiteral("CDec"));
+        return at.k;
+    }
     const int close = c.closeParen(s, at.k + 1) - 1;
     const int end = c.argumentEnd(s, at.k + 2, close);
     // CLng, CInt and CByte round a half to the even integer, as VBA's do (the
