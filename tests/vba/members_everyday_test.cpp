@@ -1743,6 +1743,24 @@ const MemberCase kCases[] = {
     // Double would round otherwise (CDec(2.345) * 100 is 234.5 exactly): the macro fails naming it.
     {"Conversions_CDecFailsNamingWhatToUse", "Range(\"A1\").Value = Round(CDec(2.345) * 100)\nProbe = 1",
      "fails: CDec (VBA's Decimal numbers of 28 digits) is not supported on this engine: convert with CDbl", ""},
+    // One formula given to a large block, its references moving with each cell, as Excel's Formula does
+    // (the engine's took a time growing with the square of the cells: 100,000 rows ran past the time
+    // limit); each cell keeps its own formats, the scratch sheet of the fill is gone, the active sheet
+    // stays; a block of several columns and a whole column too.
+    {"Formula_OnALargeBlockKeepsEachCellsFormats",
+     "Range(\"A1:B3\").Value = 2\nRange(\"E3\").Font.Bold = True: Range(\"E4\").NumberFormat = \"0.00\"\n"
+     "Range(\"E6:E8\").Interior.Color = vbYellow\n"
+     "Range(\"E1:E30000\").Formula = \"=IF(A1>0,A1*2,0)\"\n"
+     "Range(\"G1:I3\").Formula = \"=$A$1+A1+Sheet1!B1\"\n"
+     "Probe = Range(\"E30000\").Formula & \"|\" & Range(\"E2\").Value & \"|\" & Range(\"E3\").Font.Bold & Range(\"E5\").Font.Bold & "
+     "\"|\" & Range(\"E4\").NumberFormat & \" \" & Range(\"E5\").NumberFormat & \"|\" & Range(\"E7\").Formula & \" \" & "
+     "Range(\"E7\").Interior.Color & \" \" & Range(\"E9\").Interior.ColorIndex & \"|\" & Range(\"I3\").Formula & \"|\" & "
+     "Range(\"H2\").Value & \"|\" & Worksheets.Count & ActiveSheet.Name",
+     "=IF(A30000>0,A30000*2,0)|4|TrueFalse|0.00 General|=IF(A7>0,A7*2,0) 65535 -4142|=$A$1+C3+Sheet1!D3|4|1Sheet1",
+     "FX(\"Sheet1\", \"E30000\") = \"=IF(A30000>0,A30000*2,0)\" And Bold(\"Sheet1\", \"E3\") And Not Bold(\"Sheet1\", \"E5\") And "
+     "SheetList() = \"Sheet1\""},
+    {"Formula_OnAWholeColumn", "Range(\"K:K\").Formula = \"=ROW()\"\nProbe = Range(\"K1048576\").Value & \" \" & Worksheets.Count",
+     "1048576 1", ""},
     // A day before the month's name, as data and reports write dates (the engine's CDate raised 13 and its
     // IsDate said False); the other texts as before.
     {"Conversions_DayBeforeTheMonthsName",

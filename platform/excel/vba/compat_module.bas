@@ -2998,9 +2998,70 @@ Private Sub XlC_SetFormula(target, given)
     Else
         If target.Areas.Count > 1 Then Err.Raise 1004, , "Range.Formula on a multi-area range is not supported"
         target.Cells(1, 1).Formula = formula
-        target.FormulaR1C1 = target.Cells(1, 1).FormulaR1C1
+        If Not XlC_FilledFormula(target) Then target.FormulaR1C1 = target.Cells(1, 1).FormulaR1C1
     End If
     XlC_Compute target, general
+End Sub
+
+' The formula of the top-left cell of `target` (one area) given to its other
+' cells, as Excel's Formula gives one formula to a block: relative references
+' move with each cell. The engine's fill does that in one step; it also gives
+' the filled cells the formats of the cell it fills from, so it fills each
+' part of the block whose cells are formatted alike on its own, from its
+' top-left cell, which takes its formula from the whole block filled in a
+' scratch sheet. Setting the block's formulas cell by cell took a time growing
+' with the square of their count: 1.8 s for 10,000 rows, past the run's time
+' limit for 100,000. False where the fill would copy a note, or no sheet can
+' be added (the workbook's structure is protected).
+Private Function XlC_FilledFormula(target) As Boolean
+    Dim sheets, cells, found, parts(), part, filled, place, number As Long, text As String, i As Long
+    Const scratchName = "XlC_FormulaFill"
+    cells = XlC_AreaUno(target)
+    If cells.getSpreadsheet().getAnnotations().getCount() > 0 Then Exit Function
+    found = cells.getCellFormatRanges()
+    If found.getCount() = 1 Then
+        XlC_FillFromCorner cells
+        XlC_FilledFormula = True
+        Exit Function
+    End If
+    ' The parts as they are now: the collection follows the cells as they change.
+    ReDim parts(found.getCount() - 1)
+    For i = 0 To found.getCount() - 1
+        parts(i) = found.getByIndex(i)
+    Next i
+    Set sheets = ThisComponent.Sheets
+    On Error GoTo Refused
+    sheets.insertNewByName(scratchName, sheets.getCount())
+    On Error GoTo Failed
+    place = cells.getRangeAddress()
+    filled = sheets.getByName(scratchName).getCellRangeByPosition(place.StartColumn, place.StartRow, place.EndColumn, place.EndRow)
+    filled.getCellByPosition(0, 0).setFormula(cells.getCellByPosition(0, 0).getFormula())
+    XlC_FillFromCorner filled
+    For Each part In parts
+        place = part.getRangeAddress()
+        part.getCellByPosition(0, 0).setFormula(filled.getSpreadsheet().getCellByPosition(place.StartColumn, place.StartRow).getFormula())
+        XlC_FillFromCorner part
+    Next part
+    sheets.removeByName(scratchName)
+    XlC_FilledFormula = True
+    Exit Function
+Failed:
+    number = Err.Number
+    text = Err.Description
+    If sheets.hasByName(scratchName) Then sheets.removeByName(scratchName)
+    Err.Raise number, , text
+Refused:
+End Function
+
+' The engine's cell range `block` filled from its top-left cell: along its
+' first row, then down.
+Private Sub XlC_FillFromCorner(block)
+    Dim place
+    place = block.getRangeAddress()
+    If place.EndColumn > place.StartColumn Then
+        block.getCellRangeByPosition(0, 0, place.EndColumn - place.StartColumn, 0).fillAuto(com.sun.star.sheet.FillDirection.TO_RIGHT, 1)
+    End If
+    If place.EndRow > place.StartRow Then block.fillAuto(com.sun.star.sheet.FillDirection.TO_BOTTOM, 1)
 End Sub
 
 ' Range.Formula2, Formula2R1C1 (Excel 365's, its recorder's): the formula as
