@@ -2998,7 +2998,7 @@ Private Sub XlC_SetFormula(target, given)
     Else
         If target.Areas.Count > 1 Then Err.Raise 1004, , "Range.Formula on a multi-area range is not supported"
         target.Cells(1, 1).Formula = formula
-        If Not XlC_FilledFormula(target) Then target.FormulaR1C1 = target.Cells(1, 1).FormulaR1C1
+        XlC_FillFormula target
     End If
     XlC_Compute target, general
 End Sub
@@ -3011,8 +3011,12 @@ End Sub
 ' top-left cell, which takes its formula from the whole block filled in a
 ' scratch sheet. Setting the block's formulas cell by cell took a time growing
 ' with the square of their count: 1.8 s for 10,000 rows, past the run's time
-' limit for 100,000. False where the fill would copy a note, or no sheet can
-' be added (the workbook's structure is protected).
+' limit for 100,000. Where the fill would copy a note, or no sheet can be
+' added (the workbook's structure is protected), the cells take it one by one.
+Private Sub XlC_FillFormula(target)
+    If Not XlC_FilledFormula(target) Then target.FormulaR1C1 = target.Cells(1, 1).FormulaR1C1
+End Sub
+
 Private Function XlC_FilledFormula(target) As Boolean
     Dim sheets, cells, found, parts(), part, filled, place, number As Long, text As String, i As Long
     Const scratchName = "XlC_FormulaFill"
@@ -3470,7 +3474,7 @@ Private Sub XlC_SetThisRowFormula(target, formula As String, r1c1 As Boolean)
     If target.Count = 1 Then
         XlC_FillTableColumn target
     Else
-        target.FormulaR1C1 = target.Cells(1, 1).FormulaR1C1
+        XlC_FillFormula target
     End If
 End Sub
 
