@@ -951,7 +951,7 @@ int writeCurrentRegion(RewriteContext& c, const TokenSite& at)
 
 bool matchesIsError(const RewriteContext& c, const TokenSite& at)
 {
-    return c.tok(at.s, at.k).is("IsError") && c.isOp(at.s, at.k + 1, "(") && !c.isOp(at.s, at.k - 1, ".");
+    return c.tok(at.s, at.k).is("IsError") && c.isPlainCall(at.s, at.k);
 }
 
 int writeIsError(RewriteContext& c, const TokenSite& at)

@@ -59,6 +59,9 @@ class RewriteContext
     {
         return k >= 0 && k < size(s) && tok(s, k).isWord() && tok(s, k).is(word);
     }
+    // Whether token k is called as a function of the language's own ("IsError(…)"),
+    // not as a member of an object (".Replace(…)").
+    bool isPlainCall(const Statement& s, int k) const { return isOp(s, k + 1, "(") && !isOp(s, k - 1, "."); }
     // A name that can start a member chain.
     bool isName(const Statement& s, int k) const;
     // Index just past the ")" matching the "(" at k.

@@ -417,8 +417,8 @@ int writeErrRead(RewriteContext& c, const TokenSite& at)
 bool matchesDialogAnswer(const RewriteContext& c, const TokenSite& at)
 {
     const Token& t = c.tok(at.s, at.k);
-    return (t.is("MsgBox") || t.is("InputBox")) && c.isOp(at.s, at.k + 1, "(") &&
-           !c.isOp(at.s, at.k - 1, ".") && (at.k > 0 || c.isOp(at.s, c.closeParen(at.s, at.k + 1), "="));
+    return (t.is("MsgBox") || t.is("InputBox")) && c.isPlainCall(at.s, at.k) &&
+           (at.k > 0 || c.isOp(at.s, c.closeParen(at.s, at.k + 1), "="));
 }
 
 int writeDialogAnswer(RewriteContext& c, const TokenSite& at)
@@ -813,7 +813,7 @@ QString conversionHelper(const Token& t)
 bool matchesTextConversion(const RewriteContext& c, const TokenSite& at)
 {
     return (!conversionHelper(c.tok(at.s, at.k)).isEmpty() || c.tok(at.s, at.k).is("Val")) &&
-           c.isOp(at.s, at.k + 1, "(") && !c.isOp(at.s, at.k - 1, ".");
+           c.isPlainCall(at.s, at.k);
 }
 
 int writeTextConversion(RewriteContext& c, const TokenSite& at)
@@ -883,7 +883,7 @@ bool matchesVbaFormatting(const RewriteContext& c, const TokenSite& at)
     const Token& t = c.tok(at.s, at.k);
     return (t.is("FormatCurrency") || t.is("FormatNumber") || t.is("FormatPercent") ||
             t.is("FormatDateTime") || t.is("Format")) &&
-           c.isOp(at.s, at.k + 1, "(") && !c.isOp(at.s, at.k - 1, ".");
+           c.isPlainCall(at.s, at.k);
 }
 
 // Format's named formats the engine spells otherwise, as patterns Excel's VBA
@@ -1080,7 +1080,7 @@ int writeTimer(RewriteContext& c, const TokenSite& at)
 // raised error 5.
 bool matchesTimeSerial(const RewriteContext& c, const TokenSite& at)
 {
-    return c.tok(at.s, at.k).is("TimeSerial") && c.isOp(at.s, at.k + 1, "(") && !c.isOp(at.s, at.k - 1, ".");
+    return c.tok(at.s, at.k).is("TimeSerial") && c.isPlainCall(at.s, at.k);
 }
 
 int writeTimeSerial(RewriteContext& c, const TokenSite& at)
@@ -1097,8 +1097,7 @@ int writeTimeSerial(RewriteContext& c, const TokenSite& at)
 bool matchesVbaStringFunction(const RewriteContext& c, const TokenSite& at)
 {
     const Token& t = c.tok(at.s, at.k);
-    return (t.is("Replace") || t.is("Filter") || t.is("Split")) && c.isOp(at.s, at.k + 1, "(") &&
-           !c.isOp(at.s, at.k - 1, ".");
+    return (t.is("Replace") || t.is("Filter") || t.is("Split")) && c.isPlainCall(at.s, at.k);
 }
 
 int writeVbaStringFunction(RewriteContext& c, const TokenSite& at)
