@@ -2924,6 +2924,50 @@ const MemberCase kCases[] = {
      "hidden=\"\"false\"\" customHeight=\"\"false\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", \"<row r=\"\"2\"\" "
      "customFormat=\"\"false\"\" ht=\"\"37.5\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", \"<row r=\"\"3\"\" "
      "customFormat=\"\"false\"\" ht=\"\"15.75\"\"\")"},
+    // Application.VLookup, HLookup and Match over a range are computed as the sheet's formula: the
+    // engine's function access copied the range into a document of its own at each call (5,000 lookups
+    // took 15 s), gave the empty text of a formula as 0, failed the macro for a column past the range
+    // (Excel: #REF!), and for a lookup without its last argument ("Argument is not optional").
+    {"Lookup_ComputedAsTheSheetsFormula",
+     "Range(\"A1:A4\").Value = Application.Transpose(Array(\"Kiwi\", \"Pear\", 4, 8))\n"
+     "Range(\"B1\").Formula = \"=IF(1,\"\"\"\",\"\"\"\")\"\n"
+     "Range(\"B2\").Formula = \"=NA()\"\n"
+     "Range(\"B3\").Value = \"four\": Range(\"B4\").Value = \"eight\"\n"
+     "Dim v: v = Application.VLookup(\"kiwi\", Range(\"A1:B4\"), 2, False)\n"
+     "Probe = \"[\" & v & \"]\" & TypeName(v) & \" \" & CStr(Application.VLookup(\"Pear\", Range(\"A1:B4\"), 2, False)) & \" \" & _\n"
+     "    CStr(Application.VLookup(\"Pear\", Range(\"A1:B4\"), 3, False)) & \" \" & Application.VLookup(5, Range(\"A3:B4\"), 2) & \" \" & _\n"
+     "    Application.Match(9, Range(\"A3:A4\"))\n"
+     "On Error Resume Next\n"
+     "v = WorksheetFunction.VLookup(\"Pear\", Range(\"A1:B4\"), 2, False)\n"
+     "Probe = Probe & \" \" & Err.Number",
+     "[]String Error 2042 Error 2023 four 2 1004",
+     "Cell(\"Sheet1\", \"B3\").getString() = \"four\" And Not PartHas(\"xl/worksheets/sheet1.xml\", \"XFD\")"},
+    // Under manual calculation the conditional counts and sums and Evaluate gave 0 (the engine left
+    // the formula they were computed in uncomputed).
+    {"WorksheetFunction_UnderManualCalculation",
+     "Range(\"A1:A3\").Value = Application.Transpose(Array(\"x\", \"y\", \"x\"))\n"
+     "Range(\"B1:B3\").Value = Application.Transpose(Array(1, 2, 3))\n"
+     "Application.Calculation = xlCalculationManual\n"
+     "Range(\"B1\").Value = 5\n"
+     "Probe = WorksheetFunction.CountIf(Range(\"B1:B3\"), \">2\") & \" \" & WorksheetFunction.SumIf(Range(\"A:A\"), \"x\", Range(\"B:B\")) & \" \" & _\n"
+     "    Evaluate(\"SUM(B1:B3)\") & \" \" & Application.VLookup(\"y\", Range(\"A1:B3\"), 2, False)\n"
+     "Application.Calculation = xlCalculationAutomatic",
+     "2 8 10 2", ""},
+    // References to another sheet, a name with an apostrophe, whole columns and a criterion with quotes,
+    // as the sheet's formula reads them.
+    {"WorksheetFunction_OverWholeColumnsOfAnotherSheet",
+     "Worksheets.Add(After:=Worksheets(1)).Name = \"Price's List\"\n"
+     "With Worksheets(\"Price's List\")\n"
+     "    .Range(\"A1:A3\").Value = Application.Transpose(Array(\"Tea\", \"Cake\", \"say \"\"hi\"\"\"))\n"
+     "    .Range(\"B1:B3\").Value = Application.Transpose(Array(3, 5, 7))\n"
+     "End With\n"
+     "Worksheets(1).Activate\n"
+     "Probe = Application.VLookup(\"cake\", Worksheets(\"Price's List\").Range(\"A:B\"), 2, False) & \" \" & _\n"
+     "    WorksheetFunction.SumIf(Worksheets(\"Price's List\").Range(\"A:A\"), \"T*\", Worksheets(\"Price's List\").Range(\"B:B\")) & \" \" & _\n"
+     "    WorksheetFunction.CountIf(Worksheets(\"Price's List\").Columns(1), \"say \"\"hi\"\"\") & \" \" & _\n"
+     "    Application.Match(\"Cake\", Worksheets(\"Price's List\").Columns(1), 0)",
+     "5 3 1 2",
+     "Cell(\"Price's List\", \"B2\").getValue() = 5 And Not PartHas(\"xl/worksheets/sheet2.xml\", \"XFD\")"},
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);

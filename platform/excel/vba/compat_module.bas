@@ -265,6 +265,8 @@ Private XlC_EndUsed As Long
 Private XlC_EndFrom As Long
 Private XlC_EndTo As Long
 Private XlC_EndData
+' Whether the last worksheet function was computed in its sheet.
+Private XlC_InSheetDone As Boolean
 
 ' The first colour of a colour scale on its way from its scratch sheet: one
 ' step off Excel's red.
@@ -4544,11 +4546,24 @@ Private Sub XlC_WriteError(target, value)
 End Sub
 
 ' The sought value of a blank cell is taken as Excel takes it (the engine's
-' function access refused an empty value, which ended the macro).
-Private Function XlC_Lookup(name As String, a, b, c, d)
-    Dim wf, key
+' function access refused an empty value, which ended the macro). A lookup in
+' a range by a value or one cell is the sheet's; the range and the cell are
+' known to be objects before they are handed on (the engine's Basic reads a
+' member of a parameter holding no object as an error as the procedure
+' starts, even where the member is never reached).
+Private Function XlC_Lookup(name As String, a, b, Optional c, Optional d)
+    Dim wf, key, single As Boolean
+    If IsObject(a) Then
+        Set key = a
+        single = key.Count = 1
+    Else
+        key = XlC_Blank(a, 0)
+        single = True
+    End If
+    XlC_InSheetDone = False
+    If single And IsObject(b) Then XlC_Lookup = XlC_LookupInSheet(name, key, b, c, d)
+    If XlC_InSheetDone Then Exit Function
     Set wf = Application.WorksheetFunction
-    If IsObject(a) Then Set key = a Else key = XlC_Blank(a, 0)
     Select Case name
         Case "VLookup"
             If IsMissing(d) Then XlC_Lookup = wf.VLookup(key, b, c) Else XlC_Lookup = wf.VLookup(key, b, c, d)
@@ -4559,20 +4574,40 @@ Private Function XlC_Lookup(name As String, a, b, c, d)
     End Select
 End Function
 
+' The found cell's value as the sheet's formula gives it, a formula's empty
+' text included (the engine's function access gave 0); #REF! for a column or
+' row past the range's, as Excel gives it.
+Private Function XlC_LookupInSheet(name As String, key, b, Optional c, Optional d)
+    Dim args, span As Long
+    If name = "Match" Then
+        If IsMissing(c) Then args = Array(key, b) Else args = Array(key, b, c)
+    Else
+        If Not IsNumeric(c) Then Exit Function
+        If name = "VLookup" Then span = b.Columns.Count Else span = b.Rows.Count
+        If CDbl(c) >= span + 1 Then
+            XlC_LookupInSheet = CVErr(2023)
+            XlC_InSheetDone = True
+            Exit Function
+        End If
+        If IsMissing(d) Then args = Array(key, b, c) Else args = Array(key, b, c, d)
+    End If
+    XlC_LookupInSheet = XlC_SheetCall(name, args)
+End Function
+
 ' WorksheetFunction lookups that find nothing raise error 1004, as in Excel.
 Private Function XlC_WsfVLookup(a, b, c, Optional d)
     XlC_WsfVLookup = XlC_Lookup("VLookup", a, b, c, d)
-    If IsEmpty(XlC_WsfVLookup) Then Err.Raise 1004, , "Unable to get the VLookup property of the WorksheetFunction class"
+    If IsEmpty(XlC_WsfVLookup) Or IsError(XlC_WsfVLookup) Then Err.Raise 1004, , "Unable to get the VLookup property of the WorksheetFunction class"
 End Function
 
 Private Function XlC_WsfHLookup(a, b, c, Optional d)
     XlC_WsfHLookup = XlC_Lookup("HLookup", a, b, c, d)
-    If IsEmpty(XlC_WsfHLookup) Then Err.Raise 1004, , "Unable to get the HLookup property of the WorksheetFunction class"
+    If IsEmpty(XlC_WsfHLookup) Or IsError(XlC_WsfHLookup) Then Err.Raise 1004, , "Unable to get the HLookup property of the WorksheetFunction class"
 End Function
 
 Private Function XlC_WsfMatch(a, b, Optional c)
     XlC_WsfMatch = XlC_Lookup("Match", a, b, c, Empty)
-    If IsEmpty(XlC_WsfMatch) Then Err.Raise 1004, , "Unable to get the Match property of the WorksheetFunction class"
+    If IsEmpty(XlC_WsfMatch) Or IsError(XlC_WsfMatch) Then Err.Raise 1004, , "Unable to get the Match property of the WorksheetFunction class"
 End Function
 
 ' XLookup and XMatch (Excel 365), which the engine lacks: the position of the
@@ -4737,7 +4772,62 @@ Private Function XlC_WsfAggregate(fn, options, ParamArray refs())
 End Function
 
 Private Function XlC_WsfInSheet(member As String, ParamArray args())
+    XlC_WsfInSheet = XlC_SheetCall(member, args)
+    If XlC_InSheetDone And Not IsError(XlC_WsfInSheet) Then Exit Function
     XlC_WsfInSheet = XlC_InSheet(member, XlC_FormulaCall(member, args))
+End Function
+
+' A worksheet function over ranges computed as the sheet's formula, in the last
+' cell of the sheet its first range is on, written in the engine's own grammar
+' ("=VLOOKUP(3;$Sheet1.$A$1:$B$9;2;0)"): the engine's function access copied
+' each range it was given into a document of its own at every call (a lookup
+' over 5,000 rows took 3 ms; in the sheet 0.1 ms). XlC_InSheetDone is False
+' where it cannot be: an argument that is neither a value nor a range of one
+' area, no range at all, a range over that cell, the cell holding anything,
+' or the sheet refusing it. Under manual calculation the engine computes the
+' formula only with the cells waiting for a recalculation, as it does a
+' formula the macro enters (see XlC_Compute).
+Private Function XlC_SheetCall(name As String, args)
+    Dim text As String, i As Long, area, at, sheet, corner, place
+    XlC_InSheetDone = False
+    For i = 0 To UBound(args)
+        If IsObject(args(i)) Then
+            If TypeName(args(i)) <> "Range" Then Exit Function
+            If args(i).Areas.Count > 1 Then Exit Function
+            area = XlC_AreaUno(args(i))
+            If IsEmpty(sheet) Then
+                sheet = area.getSpreadsheet()
+                corner = sheet.getCellByPosition(sheet.getColumns().getCount() - 1, sheet.getRows().getCount() - 1)
+                place = corner.getCellAddress()
+            End If
+            at = area.getRangeAddress()
+            If at.Sheet = place.Sheet And at.EndRow = place.Row And at.EndColumn = place.Column Then Exit Function
+            text = text & ";" & area.AbsoluteName
+        ElseIf IsArray(args(i)) Or IsNull(args(i)) Or IsError(args(i)) Then
+            Exit Function
+        ElseIf VarType(args(i)) = 8 Then
+            text = text & ";""" & Replace(args(i), """", """""") & """"
+        ElseIf VarType(args(i)) = 11 Then
+            If args(i) Then text = text & ";TRUE()" Else text = text & ";FALSE()"
+        Else
+            text = text & ";" & Trim(Str(CDbl(args(i))))
+        End If
+    Next i
+    If IsEmpty(sheet) Then Exit Function
+    If corner.getType() <> com.sun.star.table.CellContentType.EMPTY Then Exit Function
+    On Error GoTo Refused
+    corner.setFormula("=" & UCase(name) & "(" & Mid(text, 2) & ")")
+    If Not ThisComponent.isAutomaticCalculationEnabled() Then ThisComponent.calculate()
+    If corner.getError() <> 0 Then
+        XlC_SheetCall = XlC_ErrorOf(XlC_ErrorText(corner.getError(), corner.getFormula()))
+    ElseIf corner.FormulaResultType2 = com.sun.star.sheet.FormulaResult.STRING Then
+        XlC_SheetCall = corner.getString()
+    Else
+        XlC_SheetCall = XlC_ZeroOrOne(corner, corner.getValue())
+    End If
+    corner.setString("")
+    XlC_InSheetDone = True
+Refused:
 End Function
 
 ' "NAME(arguments)": a worksheet function's call as the sheet's formula.
@@ -5539,7 +5629,8 @@ End Function
 
 ' Evaluate (of the active sheet, or Worksheet.Evaluate of its sheet): a range
 ' address gives the range, anything else is computed as a formula in a free
-' cell of the sheet, which is cleared again.
+' cell of the sheet, which is cleared again (under manual calculation with the
+' cells waiting for a recalculation: the engine left the formula at 0).
 Private Function XlC_Evaluate(sheet, expression)
     Dim text As String, scratch, corner, value, values, plain
     text = CStr(expression)
@@ -5556,6 +5647,7 @@ NotARange:
     corner = XlC_Uno(scratch)
     If corner.getType() <> com.sun.star.table.CellContentType.EMPTY Then Err.Raise 1004, , "Evaluate: the sheet's last cell, which this engine computes in, holds data"
     scratch.Formula = "=" & text
+    If Not ThisComponent.isAutomaticCalculationEnabled() Then ThisComponent.calculate()
     value = XlC_Value(scratch)
     ' An array constant, and ROW or COLUMN of several, are arrays in Excel; the
     ' engine's plain formula took their first value.
