@@ -2968,6 +2968,20 @@ const MemberCase kCases[] = {
      "    Application.Match(\"Cake\", Worksheets(\"Price's List\").Columns(1), 0)",
      "5 3 1 2",
      "Cell(\"Price's List\", \"B2\").getValue() = 5 And Not PartHas(\"xl/worksheets/sheet2.xml\", \"XFD\")"},
+    // Range.End reads the line in blocks that grow from where the walk starts (a block of 2,048 cells
+    // read for each took 2 ms in a loop finding a column's last row): walks across long runs of empty
+    // and filled cells, and to the sheet's edges.
+    {"End_WalksLongRunsOfEmptyAndFilledCells",
+     "Range(\"A1:A3\").Value = 1: Range(\"A5:A9\").Value = 2: Range(\"A100\").Value = 3: Range(\"A3000\").Value = 4\n"
+     "Range(\"C3000:C3100\").Value = 5\n"
+     "Probe = Range(\"A1\").End(xlDown).Row & \" \" & Range(\"A3\").End(xlDown).Row & \" \" & Range(\"A5\").End(xlDown).Row & \" \" & Range(\"A9\").End(xlDown).Row & \" \" & _\n"
+     "    Range(\"A100\").End(xlDown).Row & \" \" & Range(\"A3000\").End(xlDown).Row & \" \" & Range(\"A3000\").End(xlUp).Row & \" \" & Range(\"A99\").End(xlUp).Row & \" \" & _\n"
+     "    Range(\"A7\").End(xlUp).Row & \" \" & Cells(Rows.Count, 1).End(xlUp).Row & \" \" & Range(\"C1\").End(xlDown).Row & \" \" & Range(\"C3100\").End(xlUp).Row & \" \" & _\n"
+     "    Range(\"C3050\").End(xlUp).Row & \" \" & Cells(Rows.Count, 3).End(xlUp).Row & \" \" & Range(\"C2999\").End(xlDown).Row & \" \" & Range(\"A4\").End(xlDown).Row\n"
+     "Range(\"A1:Z1\").Value = 1: Range(\"AB1\").Value = 2: Range(\"A2\").Value = 1: Range(\"CX2\").Value = 3\n"
+     "Probe = Probe & \"|\" & Range(\"A1\").End(xlToRight).Column & \" \" & Range(\"Z1\").End(xlToRight).Column & \" \" & Cells(1, Columns.Count).End(xlToLeft).Column & \" \" & Cells(2, Columns.Count).End(xlToLeft).Column & \" \" & _\n"
+     "    Range(\"B2\").End(xlToRight).Column & \" \" & Range(\"CW2\").End(xlToLeft).Column & \" \" & Range(\"A3\").End(xlToRight).Column",
+     "3 5 9 100 3000 1048576 100 9 5 3000 3000 3000 3000 3100 3000 5|26 28 28 102 102 1 16384", ""},
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);

@@ -265,6 +265,8 @@ Private XlC_EndUsed As Long
 Private XlC_EndFrom As Long
 Private XlC_EndTo As Long
 Private XlC_EndData
+Private XlC_EndStep As Long
+Private XlC_EndBlock As Long
 ' Whether the last worksheet function was computed in its sheet.
 Private XlC_InSheetDone As Boolean
 
@@ -10531,6 +10533,8 @@ Private Function XlC_End(target, direction)
     used = XlC_UsedEnd(XlC_EndSheet)
     XlC_EndFrom = 1
     XlC_EndTo = 0
+    XlC_EndStep = stepBy
+    XlC_EndBlock = 32
     If XlC_EndVertical Then
         p = r: XlC_EndFixed = c: limit = ws.Rows.Count: XlC_EndUsed = used.EndRow + 1
     Else
@@ -10576,13 +10580,22 @@ Private Function XlC_EndMove(ByVal p As Long, stepBy As Long, limit As Long) As 
 End Function
 
 ' Whether cell p of the line holds anything (a formula that shows "" counts).
+' The line is read from p on in the walk's direction, in blocks that grow from
+' 32 cells to 2,048: most walks end within a few cells (a column's last row
+' found from below), and a block of 2,048 read for each took 2 ms.
 Private Function XlC_Filled(p As Long) As Boolean
     If p > XlC_EndUsed Then Exit Function
     If p < XlC_EndFrom Or p > XlC_EndTo Then
-        XlC_EndFrom = p - 1024
+        If XlC_EndStep < 0 Then
+            XlC_EndTo = p
+            XlC_EndFrom = p - XlC_EndBlock + 1
+        Else
+            XlC_EndFrom = p
+            XlC_EndTo = p + XlC_EndBlock - 1
+        End If
         If XlC_EndFrom < 1 Then XlC_EndFrom = 1
-        XlC_EndTo = XlC_EndFrom + 2047
         If XlC_EndTo > XlC_EndUsed Then XlC_EndTo = XlC_EndUsed
+        If XlC_EndBlock < 2048 Then XlC_EndBlock = XlC_EndBlock * 2
         If XlC_EndVertical Then
             XlC_EndData = XlC_EndSheet.getCellRangeByPosition(XlC_EndFixed - 1, XlC_EndFrom - 1, XlC_EndFixed - 1, XlC_EndTo - 1).getFormulaArray()
         Else
