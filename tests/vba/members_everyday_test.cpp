@@ -2982,6 +2982,36 @@ const MemberCase kCases[] = {
      "Probe = Probe & \"|\" & Range(\"A1\").End(xlToRight).Column & \" \" & Range(\"Z1\").End(xlToRight).Column & \" \" & Cells(1, Columns.Count).End(xlToLeft).Column & \" \" & Cells(2, Columns.Count).End(xlToLeft).Column & \" \" & _\n"
      "    Range(\"B2\").End(xlToRight).Column & \" \" & Range(\"CW2\").End(xlToLeft).Column & \" \" & Range(\"A3\").End(xlToRight).Column",
      "3 5 9 100 3000 1048576 100 9 5 3000 3000 3000 3000 3100 3000 5|26 28 28 102 102 1 16384", ""},
+    // Whole rows copied to whole rows of another sheet, to a cell of its first column and within their
+    // own sheet, as macros copy the rows that match (the engine's copy of whole rows took some 90 ms a
+    // row and made the later copies onto that sheet ten times slower): values, formulas moved with
+    // them, formats, merged cells and the rows' heights go with the rows, and what the rows they land
+    // on held, a cell past the copied ones and a fill of the whole row, is gone as in Excel.
+    {"Rows_CopiedWholeToAnotherSheet",
+     "Dim ws2 As Worksheet, s As String\n"
+     "Range(\"A1:D1\").Value = Array(\"Name\", \"Qty\", \"Price\", \"Total\")\n"
+     "Range(\"A2:C4\").Value = 1\n"
+     "Range(\"A2\").Value = \"Tea\": Range(\"A3\").Value = \"Cake\": Range(\"A4\").Value = \"Pie\"\n"
+     "Range(\"D2:D4\").Formula = \"=B2*C2\"\n"
+     "Range(\"C2:C4\").NumberFormat = \"$#,##0.00\"\n"
+     "Range(\"A2\").Font.Bold = True\n"
+     "Range(\"B3\").Interior.Color = vbYellow\n"
+     "Rows(2).RowHeight = 30\n"
+     "Range(\"E3:F3\").Merge\n"
+     "Set ws2 = Worksheets.Add(After:=Worksheets(1))\n"
+     "ws2.Range(\"H5\").Value = \"old\"\n"
+     "ws2.Rows(12).Interior.Color = vbGreen\n"
+     "Worksheets(1).Rows(2).Copy Destination:=ws2.Rows(5)\n"
+     "Worksheets(1).Rows(\"2:4\").Copy ws2.Range(\"A10\")\n"
+     "Worksheets(1).Rows(3).Copy Destination:=Worksheets(1).Rows(8)\n"
+     "s = ws2.Range(\"A5\").Value & \" \" & ws2.Range(\"D5\").Formula & \" \" & ws2.Range(\"C5\").NumberFormat & \" \" & _\n"
+     "    ws2.Range(\"A5\").Font.Bold & \" \" & ws2.Rows(5).RowHeight & \" [\" & ws2.Range(\"H5\").Value & \"]\"\n"
+     "s = s & \" | \" & ws2.Range(\"A11\").Value & \" \" & ws2.Range(\"D11\").Formula & \" \" & ws2.Range(\"B11\").Interior.Color & _\n"
+     "    \" \" & ws2.Range(\"Z12\").Interior.ColorIndex & \" \" & ws2.Range(\"E11\").MergeCells & \" \" & ws2.Rows(10).RowHeight\n"
+     "Probe = s & \" | \" & Worksheets(1).Range(\"D8\").Formula & \" \" & Worksheets(1).Range(\"E8\").MergeCells",
+     "Tea =B5*C5 $#,##0.00 True 30 [] | Cake =B11*C11 65535 -4142 True 30 | =B8*C8 True",
+     "Cell(\"Sheet2\", \"D11\").getFormula() = \"=B11*C11\" And Cell(\"Sheet2\", \"A5\").getString() = \"Tea\" And "
+     "Cell(\"Sheet2\", \"H5\").getString() = \"\""},
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);

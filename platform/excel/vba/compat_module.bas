@@ -1130,7 +1130,8 @@ End Function
 ' Range.Copy Destination: a destination that is a multiple of the range in
 ' both directions takes it as often as it fits, as in Excel (the engine
 ' filled only its first cells: a formula copied down a column stood in one
-' cell); what stands filled is copied on, doubling each time. Another
+' cell); what stands filled is copied on, doubling each time. Whole rows
+' are copied within the columns in use (XlC_CopiedRowsInPart). Another
 ' destination, or a sheet's Copy Before, is the engine's.
 Private Sub XlC_CopyTo(source, destination)
     Dim rows As Long, columns As Long, filled As Long, n As Long, corner
@@ -1140,6 +1141,9 @@ Private Sub XlC_CopyTo(source, destination)
     End If
     If source.Areas.Count > 1 And destination.Areas.Count = 1 Then
         If XlC_CopiedAreas(source, destination) Then Exit Sub
+    End If
+    If source.Areas.Count = 1 And destination.Areas.Count = 1 Then
+        If XlC_CopiedRowsInPart(source, destination) Then Exit Sub
     End If
     rows = source.Rows.Count: columns = source.Columns.Count
     If source.Areas.Count > 1 Or destination.Areas.Count > 1 Or destination.Rows.Count Mod rows <> 0 Or destination.Columns.Count Mod columns <> 0 Then
@@ -1163,6 +1167,56 @@ Private Sub XlC_CopyTo(source, destination)
         filled = filled + n
     Loop
 End Sub
+
+' Whole rows copied onto whole rows or onto a cell of the first column
+' (`Rows(i).Copy Destination:=ws2.Rows(n)`, as macros copy the rows that
+' match): the columns up to the last either sheet uses are copied, and the
+' rows' heights. The engine's copy of whole rows took some 90 ms a row and
+' left every column of the destination allocated, so that its later copies
+' took ten times as long. Rows that carry a format past those columns (a
+' row made bold or filled as a whole), here or where they go, are the
+' engine's to copy.
+Private Function XlC_CopiedRowsInPart(source, destination) As Boolean
+    Dim fromSheet, toSheet, rows As Long, columns As Long, r As Long, rowFrom, rowTo
+    rows = source.Rows.Count
+    If source.Columns.Count <> source.Worksheet.Columns.Count Or destination.Column <> 1 Then Exit Function
+    If destination.Cells.Count > 1 And (destination.Rows.Count <> rows Or destination.Columns.Count <> source.Columns.Count) Then Exit Function
+    fromSheet = XlC_AreaUno(source).getSpreadsheet()
+    toSheet = XlC_AreaUno(destination).getSpreadsheet()
+    columns = XlC_UsedEnd(fromSheet).EndColumn + 1
+    If XlC_UsedEnd(toSheet).EndColumn + 1 > columns Then columns = XlC_UsedEnd(toSheet).EndColumn + 1
+    If columns >= fromSheet.getColumns().getCount() Then Exit Function
+    If Not XlC_PlainFrom(fromSheet, columns, source.Row - 1, rows) Then Exit Function
+    If Not XlC_PlainFrom(toSheet, columns, destination.Row - 1, rows) Then Exit Function
+    source.Resize(rows, columns).Copy destination.Cells(1, 1)
+    For r = 0 To rows - 1
+        rowFrom = fromSheet.getRows().getByIndex(source.Row - 1 + r)
+        rowTo = toSheet.getRows().getByIndex(destination.Row - 1 + r)
+        If rowFrom.OptimalHeight Then
+            If Not rowTo.OptimalHeight Then rowTo.OptimalHeight = True
+        Else
+            rowTo.Height = rowFrom.Height
+        End If
+    Next r
+    XlC_CopiedRowsInPart = True
+End Function
+
+' Whether the rows carry no format from the column on: one format over all
+' of it, with no cell style but the default and nothing set on its cells.
+Private Function XlC_PlainFrom(sheet, column As Long, row As Long, rows As Long) As Boolean
+    Dim cell, name
+    If sheet.getCellRangeByPosition(column, row, sheet.getColumns().getCount() - 1, row + rows - 1).getCellFormatRanges().getCount() <> 1 Then Exit Function
+    cell = sheet.getCellByPosition(column, row)
+    ' The default style reads "" (its state reads set wherever the column was ever used).
+    If cell.CellStyle <> "" And cell.CellStyle <> "Default" Then Exit Function
+    For Each name In Array("CellBackColor", "IsCellBackgroundTransparent", "CharColor", "CharWeight", "CharPosture", _
+            "CharHeight", "CharFontName", "CharUnderline", "CharStrikeout", "NumberFormat", "HoriJustify", "VertJustify", _
+            "IsTextWrapped", "ShrinkToFit", "RotateAngle", "ParaIndent", "TopBorder", "BottomBorder", "LeftBorder", _
+            "RightBorder", "DiagonalTLBR", "DiagonalBLTR", "CellProtection", "ConditionalFormat", "Validation")
+        If cell.getPropertyState(name) = com.sun.star.beans.PropertyState.DIRECT_VALUE Then Exit Function
+    Next name
+    XlC_PlainFrom = True
+End Function
 
 ' A copy of several areas (a union, special cells): areas of the same columns
 ' are pasted one under another, of the same rows side by side, in the sheet's
