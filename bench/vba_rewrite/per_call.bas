@@ -1,8 +1,9 @@
 ' Per-call costs on the engine: each P_ function times one operation 4,000
-' times on the sheet the dictionary run filled (A: region text, B: number)
-' and returns the milliseconds. Run through Application.Run, so the rewriter's
-' substitutions apply as in a real macro: "Engine" reads and writes use the
-' default member (no error check of ours), the others go through .Value.
+' times on the sheet the dictionary run filled (A: region text, B: number,
+' D1:E7 the totals by region) and returns the milliseconds. Run through
+' Application.Run, so the rewriter's substitutions apply as in a real macro:
+' "Engine" reads and writes use the default member (no error check of ours),
+' the others go through .Value.
 Function P_EmptyLoop()
     Dim t As Long, i As Long
     t = GetSystemTicks()
@@ -74,6 +75,22 @@ Function P_WriteText()
         Cells(i, 3).Value = "High"
     Next i
     P_WriteText = GetSystemTicks() - t
+End Function
+Function P_LastRow()
+    Dim t As Long, i As Long, x
+    t = GetSystemTicks()
+    For i = 2 To 4001
+        x = Cells(Rows.Count, 1).End(xlUp).Row
+    Next i
+    P_LastRow = GetSystemTicks() - t
+End Function
+Function P_Lookup()
+    Dim t As Long, i As Long, x
+    t = GetSystemTicks()
+    For i = 2 To 4001
+        x = Application.VLookup(Cells(i, 1).Value, Range("D1:E7"), 2, False)
+    Next i
+    P_Lookup = GetSystemTicks() - t
 End Function
 Function P_DictItem()
     Dim t As Long, i As Long, x, d

@@ -87,10 +87,10 @@ void benchPerCall(xl::Application& app, xl::Workbook& book, const QString& path)
     }
 }
 
-// Rows deleted as macros delete them, each macro in a workbook of its own
+// Rows deleted and copied as macros do it, each macro in a workbook of its own
 // (each deletion moves the references of every formula a workbook holds): no
 // goal of their own but the run's time limit.
-void benchRowDeletions(xl::Application& app)
+void benchRowMacros(xl::Application& app)
 {
     static const std::pair<const char*, const char*> macros[] = {
         {"Sub DeleteFilteredRows()\n"
@@ -109,7 +109,20 @@ void benchRowDeletions(xl::Application& app)
          "    Next i\n"
          "    u.EntireRow.Delete\n"
          "End Sub\n",
-         "3,000 cells gathered by Union, their rows deleted"}};
+         "3,000 cells gathered by Union, their rows deleted"},
+        {"Sub CopyMatchingRows()\n"
+         "    Dim i As Long, n As Long, target As Worksheet\n"
+         "    Range(\"A1:D2000\").Formula = \"=ROW()+COLUMN()\"\n"
+         "    Range(\"A1:D2000\").Value = Range(\"A1:D2000\").Value\n"
+         "    Set target = Worksheets.Add(After:=Worksheets(1))\n"
+         "    For i = 1 To 2000\n"
+         "        If Worksheets(1).Cells(i, 1).Value Mod 2 = 0 Then\n"
+         "            n = target.Cells(target.Rows.Count, 1).End(xlUp).Row + 1\n"
+         "            Worksheets(1).Rows(i).Copy Destination:=target.Rows(n)\n"
+         "        End If\n"
+         "    Next i\n"
+         "End Sub\n",
+         "1,000 of 2,000 rows copied one by one to another sheet"}};
     for (const auto& [source, what] : macros) {
         const QString code = QString::fromLatin1(source);
         const QString name = code.mid(4, code.indexOf(QLatin1Char('(')) - 4);
@@ -206,7 +219,7 @@ void benchDictionaryRun(const QString& templatePath)
                 qPrintable(sheet.range(QStringLiteral("G100001")).value().toString()));
     benchPerCall(app, book, QStringLiteral(ORV_VBA_PER_CALL));
     book.close(false);
-    benchRowDeletions(app);
+    benchRowMacros(app);
     app.quit();
 }
 
