@@ -3012,6 +3012,23 @@ const MemberCase kCases[] = {
      "Tea =B5*C5 $#,##0.00 True 30 [] | Cake =B11*C11 65535 -4142 True 30 | =B8*C8 True",
      "Cell(\"Sheet2\", \"D11\").getFormula() = \"=B11*C11\" And Cell(\"Sheet2\", \"A5\").getString() = \"Tea\" And "
      "Cell(\"Sheet2\", \"H5\").getString() = \"\""},
+    // A lookup and a conditional sum over another open workbook's sheet of the same name, with either
+    // workbook active: computed over that workbook, not over this one's sheet of its name.
+    {"Lookup_OverAnotherWorkbooksSheetOfTheSameName",
+     "Dim wb2 As Workbook, r As Range\n"
+     "Range(\"A1\").Value = \"Tea\": Range(\"B1\").Value = 1: Range(\"A2\").Value = \"Cake\": Range(\"B2\").Value = 2\n"
+     "Set wb2 = Workbooks.Add\n"
+     "wb2.Sheets(1).Range(\"A1\").Value = \"Tea\": wb2.Sheets(1).Range(\"B1\").Value = 100\n"
+     "wb2.Sheets(1).Range(\"A2\").Value = \"Cake\": wb2.Sheets(1).Range(\"B2\").Value = 200\n"
+     "Set r = wb2.Sheets(1).Range(\"A1:B2\")\n"
+     "Probe = Application.VLookup(\"Cake\", r, 2, False) & \" \" & _\n"
+     "    WorksheetFunction.SumIf(wb2.Sheets(1).Range(\"A:A\"), \"Tea\", wb2.Sheets(1).Range(\"B:B\")) & \" \" & _\n"
+     "    Application.VLookup(\"Cake\", ThisWorkbook.Sheets(1).Range(\"A1:B2\"), 2, False)\n"
+     "ThisWorkbook.Activate\n"
+     "Probe = Probe & \" \" & Application.VLookup(\"Cake\", r, 2, False) & \" \" & WorksheetFunction.CountIf(r, \"Tea\") & \" \" & _\n"
+     "    Application.VLookup(\"Cake\", Range(\"A1:B2\"), 2, False)\n"
+     "wb2.Close False",
+     "200 100 2 200 1 2", ""},
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);

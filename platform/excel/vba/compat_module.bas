@@ -4839,10 +4839,10 @@ End Function
 ' each range it was given into a document of its own at every call (a lookup
 ' over 5,000 rows took 3 ms; in the sheet 0.1 ms). XlC_InSheetDone is False
 ' where it cannot be: an argument that is neither a value nor a range of one
-' area, no range at all, a range over that cell, the cell holding anything,
-' or the sheet refusing it. Under manual calculation the engine computes the
-' formula only with the cells waiting for a recalculation, as it does a
-' formula the macro enters (see XlC_Compute).
+' area of this workbook, no range at all, a range over that cell, the cell
+' holding anything, or the sheet refusing it. Under manual calculation the
+' engine computes the formula only with the cells waiting for a
+' recalculation, as it does a formula the macro enters (see XlC_Compute).
 Private Function XlC_SheetCall(name As String, args)
     Dim text As String, i As Long, area, at, sheet, corner, place
     XlC_InSheetDone = False
@@ -4850,6 +4850,7 @@ Private Function XlC_SheetCall(name As String, args)
         If IsObject(args(i)) Then
             If TypeName(args(i)) <> "Range" Then Exit Function
             If args(i).Areas.Count > 1 Then Exit Function
+            If Not XlC_OfThisBook(args(i)) Then Exit Function
             area = XlC_AreaUno(args(i))
             If IsEmpty(sheet) Then
                 sheet = area.getSpreadsheet()
@@ -4884,6 +4885,13 @@ Private Function XlC_SheetCall(name As String, args)
     corner.setString("")
     XlC_InSheetDone = True
 Refused:
+End Function
+
+' Whether a range is of the workbook the macro runs on, whose sheets the
+' engine's own calls reach (its external address names the workbook: the
+' engine's Worksheet.Parent of a range handed on is Nothing at times).
+Private Function XlC_OfThisBook(target) As Boolean
+    XlC_OfThisBook = InStr(target.Address(External:=True), "[" & ThisWorkbook.Name & "]") = 1
 End Function
 
 ' "NAME(arguments)": a worksheet function's call as the sheet's formula.
