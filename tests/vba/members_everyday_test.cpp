@@ -2968,9 +2968,10 @@ const MemberCase kCases[] = {
      "    Application.Match(\"Cake\", Worksheets(\"Price's List\").Columns(1), 0)",
      "5 3 1 2",
      "Cell(\"Price's List\", \"B2\").getValue() = 5 And Not PartHas(\"xl/worksheets/sheet2.xml\", \"XFD\")"},
-    // Range.End reads the line in blocks that grow from where the walk starts (a block of 2,048 cells
-    // read for each took 2 ms in a loop finding a column's last row): walks across long runs of empty
-    // and filled cells, and to the sheet's edges.
+    // Range.End asks the engine for the nearest empty or filled cell of the line (a block of 2,048 cells
+    // read for each walk took 2 ms in a loop finding a column's last row, and a walk cell by cell past
+    // the empty cells under a shorter column ran past the time limit): walks across long runs of empty
+    // and filled cells, and to the sheet's edges; a column's last row under a longer column's.
     {"End_WalksLongRunsOfEmptyAndFilledCells",
      "Range(\"A1:A3\").Value = 1: Range(\"A5:A9\").Value = 2: Range(\"A100\").Value = 3: Range(\"A3000\").Value = 4\n"
      "Range(\"C3000:C3100\").Value = 5\n"
@@ -2980,8 +2981,12 @@ const MemberCase kCases[] = {
      "    Range(\"C3050\").End(xlUp).Row & \" \" & Cells(Rows.Count, 3).End(xlUp).Row & \" \" & Range(\"C2999\").End(xlDown).Row & \" \" & Range(\"A4\").End(xlDown).Row\n"
      "Range(\"A1:Z1\").Value = 1: Range(\"AB1\").Value = 2: Range(\"A2\").Value = 1: Range(\"CX2\").Value = 3\n"
      "Probe = Probe & \"|\" & Range(\"A1\").End(xlToRight).Column & \" \" & Range(\"Z1\").End(xlToRight).Column & \" \" & Cells(1, Columns.Count).End(xlToLeft).Column & \" \" & Cells(2, Columns.Count).End(xlToLeft).Column & \" \" & _\n"
-     "    Range(\"B2\").End(xlToRight).Column & \" \" & Range(\"CW2\").End(xlToLeft).Column & \" \" & Range(\"A3\").End(xlToRight).Column",
-     "3 5 9 100 3000 1048576 100 9 5 3000 3000 3000 3000 3100 3000 5|26 28 28 102 102 1 16384", ""},
+     "    Range(\"B2\").End(xlToRight).Column & \" \" & Range(\"CW2\").End(xlToLeft).Column & \" \" & Range(\"A3\").End(xlToRight).Column\n"
+     "Range(\"AD2:AD4001\").Value = 1: Range(\"AE2:AE100001\").Value = 2\n"
+     "Probe = Probe & \"|\" & Cells(Rows.Count, 30).End(xlUp).Row & \" \" & Range(\"AE1\").End(xlDown).Row & \" \" & _\n"
+     "    Range(\"AE2\").End(xlDown).Row & \" \" & Range(\"AD1\").End(xlDown).End(xlDown).Row & \" \" & Range(\"AF50000\").End(xlUp).Row & _\n"
+     "    \" \" & Range(\"AE100001\").End(xlUp).Row",
+     "3 5 9 100 3000 1048576 100 9 5 3000 3000 3000 3000 3100 3000 5|26 28 28 102 102 1 16384|4001 2 100001 4001 1 2", ""},
     // Whole rows copied to whole rows of another sheet, to a cell of its first column and within their
     // own sheet, as macros copy the rows that match (the engine's copy of whole rows took some 90 ms a
     // row and made the later copies onto that sheet ten times slower): values, formulas moved with

@@ -257,16 +257,11 @@ Private XlC_AreasSet
 ' The width of an indent level (1/100 mm) and the font ("name size") it was measured in.
 Private XlC_IndentWidth As Double
 Private XlC_IndentFont As String
-' The line Range.End reads: a row or column of one sheet, in blocks.
+' The line Range.End reads: a row or column of one sheet.
 Private XlC_EndSheet
 Private XlC_EndVertical As Boolean
 Private XlC_EndFixed As Long
 Private XlC_EndUsed As Long
-Private XlC_EndFrom As Long
-Private XlC_EndTo As Long
-Private XlC_EndData
-Private XlC_EndStep As Long
-Private XlC_EndBlock As Long
 ' Whether the last worksheet function was computed in its sheet.
 Private XlC_InSheetDone As Boolean
 
@@ -1174,13 +1169,14 @@ End Sub
 ' rows' heights. The engine's copy of whole rows took some 90 ms a row and
 ' left every column of the destination allocated, so that its later copies
 ' took ten times as long. Rows that carry a format past those columns (a
-' row made bold or filled as a whole), here or where they go, are the
-' engine's to copy.
+' row made bold or given a style as a whole), here or where they go, and
+' rows of another workbook are the engine's to copy.
 Private Function XlC_CopiedRowsInPart(source, destination) As Boolean
     Dim fromSheet, toSheet, rows As Long, columns As Long, r As Long, rowFrom, rowTo
     rows = source.Rows.Count
     If source.Columns.Count <> source.Worksheet.Columns.Count Or destination.Column <> 1 Then Exit Function
     If destination.Cells.Count > 1 And (destination.Rows.Count <> rows Or destination.Columns.Count <> source.Columns.Count) Then Exit Function
+    If Not XlC_OfThisBook(source) Or Not XlC_OfThisBook(destination) Then Exit Function
     fromSheet = XlC_AreaUno(source).getSpreadsheet()
     toSheet = XlC_AreaUno(destination).getSpreadsheet()
     columns = XlC_UsedEnd(fromSheet).EndColumn + 1
@@ -10577,8 +10573,10 @@ End Function
 
 ' Range.End(direction) as Excel moves from the range's first cell: from a filled
 ' cell with a filled neighbour to the last filled cell of that block, otherwise
-' to the next filled cell, otherwise to the sheet's edge. The line is read in
-' blocks and only within the used area (beyond it every cell is empty).
+' to the next filled cell, otherwise to the sheet's edge. The nearest empty or
+' filled cell of the line is asked of the engine, within the used area (beyond
+' it every cell is empty): read cell by cell, a column's last row found from
+' below walked every empty cell under it, in a loop past the time limit.
 Private Function XlC_End(target, direction)
     Dim ws, used, r As Long, c As Long, stepBy As Long, limit As Long, p As Long
     Set ws = target.Worksheet
@@ -10593,10 +10591,6 @@ Private Function XlC_End(target, direction)
     End Select
     XlC_EndSheet = ThisComponent.Sheets.getByName(ws.Name)
     used = XlC_UsedEnd(XlC_EndSheet)
-    XlC_EndFrom = 1
-    XlC_EndTo = 0
-    XlC_EndStep = stepBy
-    XlC_EndBlock = 32
     If XlC_EndVertical Then
         p = r: XlC_EndFixed = c: limit = ws.Rows.Count: XlC_EndUsed = used.EndRow + 1
     Else
@@ -10614,11 +10608,7 @@ Private Function XlC_EndMove(ByVal p As Long, stepBy As Long, limit As Long) As 
         Exit Function
     End If
     If XlC_Filled(p) And XlC_Filled(nextP) Then
-        Do While nextP + stepBy >= 1 And nextP + stepBy <= limit
-            If Not XlC_Filled(nextP + stepBy) Then Exit Do
-            nextP = nextP + stepBy
-        Loop
-        XlC_EndMove = nextP
+        XlC_EndMove = XlC_Nearest(nextP, stepBy, False) - stepBy
         Exit Function
     End If
     p = nextP
@@ -10629,45 +10619,57 @@ Private Function XlC_EndMove(ByVal p As Long, stepBy As Long, limit As Long) As 
         End If
         p = XlC_EndUsed
     End If
-    Do
-        If XlC_Filled(p) Then Exit Do
-        If p + stepBy < 1 Then Exit Do
-        If p + stepBy > XlC_EndUsed Then
-            p = limit
-            Exit Do
-        End If
-        p = p + stepBy
-    Loop
+    p = XlC_Nearest(p, stepBy, True)
+    If p = 0 And stepBy > 0 Then p = limit
+    If p = 0 Then p = 1
     XlC_EndMove = p
 End Function
 
 ' Whether cell p of the line holds anything (a formula that shows "" counts).
-' The line is read from p on in the walk's direction, in blocks that grow from
-' 32 cells to 2,048: most walks end within a few cells (a column's last row
-' found from below), and a block of 2,048 read for each took 2 ms.
 Private Function XlC_Filled(p As Long) As Boolean
     If p > XlC_EndUsed Then Exit Function
-    If p < XlC_EndFrom Or p > XlC_EndTo Then
-        If XlC_EndStep < 0 Then
-            XlC_EndTo = p
-            XlC_EndFrom = p - XlC_EndBlock + 1
-        Else
-            XlC_EndFrom = p
-            XlC_EndTo = p + XlC_EndBlock - 1
-        End If
-        If XlC_EndFrom < 1 Then XlC_EndFrom = 1
-        If XlC_EndTo > XlC_EndUsed Then XlC_EndTo = XlC_EndUsed
-        If XlC_EndBlock < 2048 Then XlC_EndBlock = XlC_EndBlock * 2
-        If XlC_EndVertical Then
-            XlC_EndData = XlC_EndSheet.getCellRangeByPosition(XlC_EndFixed - 1, XlC_EndFrom - 1, XlC_EndFixed - 1, XlC_EndTo - 1).getFormulaArray()
-        Else
-            XlC_EndData = XlC_EndSheet.getCellRangeByPosition(XlC_EndFrom - 1, XlC_EndFixed - 1, XlC_EndTo - 1, XlC_EndFixed - 1).getFormulaArray()
-        End If
-    End If
-    If XlC_EndVertical Then
-        XlC_Filled = (XlC_EndData(p - XlC_EndFrom)(0) <> "")
+    XlC_Filled = XlC_EndLine(p, p).getCellByPosition(0, 0).getType() <> com.sun.star.table.CellContentType.EMPTY
+End Function
+
+' The nearest filled (or empty) cell of the line from p on in the walk's
+' direction, within the used area; else 0, and for an empty one the first
+' cell past either end of the line (0 or the used area's end plus one). The
+' engine's query can answer with cells of other columns of the rows asked
+' about (a formula in H30 for Z2:Z30): those are passed over.
+Private Function XlC_Nearest(p As Long, stepBy As Long, filled As Boolean) As Long
+    Dim found, place, lo As Long, hi As Long, across As Long, first As Long, last As Long, at As Long, seen As Boolean
+    If stepBy < 0 Then lo = 1: hi = p Else lo = p: hi = XlC_EndUsed
+    found = XlC_EndLine(lo, hi)
+    If filled Then
+        found = found.queryContentCells(com.sun.star.sheet.CellFlags.VALUE + com.sun.star.sheet.CellFlags.DATETIME + com.sun.star.sheet.CellFlags.STRING + com.sun.star.sheet.CellFlags.FORMULA)
     Else
-        XlC_Filled = (XlC_EndData(0)(p - XlC_EndFrom) <> "")
+        found = found.queryEmptyCells()
+        If stepBy > 0 Then XlC_Nearest = XlC_EndUsed + 1
+    End If
+    For Each place In found.getRangeAddresses()
+        If XlC_EndVertical Then
+            first = place.StartRow + 1: last = place.EndRow + 1
+            across = XlC_EndFixed >= place.StartColumn + 1 And XlC_EndFixed <= place.EndColumn + 1
+        Else
+            first = place.StartColumn + 1: last = place.EndColumn + 1
+            across = XlC_EndFixed >= place.StartRow + 1 And XlC_EndFixed <= place.EndRow + 1
+        End If
+        If first < lo Then first = lo
+        If last > hi Then last = hi
+        If across And first <= last Then
+            If stepBy < 0 Then at = last Else at = first
+            If Not seen Or (stepBy < 0 And at > XlC_Nearest) Or (stepBy > 0 And at < XlC_Nearest) Then XlC_Nearest = at
+            seen = True
+        End If
+    Next place
+End Function
+
+' Cells a to b of the line.
+Private Function XlC_EndLine(a As Long, b As Long)
+    If XlC_EndVertical Then
+        XlC_EndLine = XlC_EndSheet.getCellRangeByPosition(XlC_EndFixed - 1, a - 1, XlC_EndFixed - 1, b - 1)
+    Else
+        XlC_EndLine = XlC_EndSheet.getCellRangeByPosition(a - 1, XlC_EndFixed - 1, b - 1, XlC_EndFixed - 1)
     End If
 End Function
 
