@@ -1180,7 +1180,8 @@ Private Function XlC_CopiedRowsInPart(source, destination) As Boolean
     fromSheet = XlC_AreaUno(source).getSpreadsheet()
     toSheet = XlC_AreaUno(destination).getSpreadsheet()
     columns = XlC_UsedEnd(fromSheet).EndColumn + 1
-    If XlC_UsedEnd(toSheet).EndColumn + 1 > columns Then columns = XlC_UsedEnd(toSheet).EndColumn + 1
+    r = XlC_UsedEnd(toSheet).EndColumn + 1
+    If r > columns Then columns = r
     If columns >= fromSheet.getColumns().getCount() Then Exit Function
     If Not XlC_PlainFrom(fromSheet, columns, source.Row - 1, rows) Then Exit Function
     If Not XlC_PlainFrom(toSheet, columns, destination.Row - 1, rows) Then Exit Function
@@ -3424,16 +3425,20 @@ End Sub
 ' a cell in the General format the formula's own (a date for "=B2" over a
 ' date), over any NumberFormat set in between: the formula is computed at once,
 ' as Excel does. `general`: the target's first cell was in General before.
-' Under manual calculation Excel computes the formula as it is entered; the
-' engine left it at 0 until the next recalculation, so the workbook's cells
-' waiting for one are computed then.
 Private Sub XlC_Compute(target, general As Boolean)
     Dim cells
     If target.Areas.Count > 1 Then Exit Sub
     cells = XlC_Uno(target)
-    If Not ThisComponent.isAutomaticCalculationEnabled() Then ThisComponent.calculate()
+    XlC_ComputeWaiting
     cells.getDataArray()
     If general Then XlC_ResultFormat target, cells
+End Sub
+
+' Under manual calculation Excel computes a formula as it is entered; the
+' engine left it at 0 until the next recalculation, so the workbook's cells
+' waiting for one are computed then.
+Private Sub XlC_ComputeWaiting()
+    If Not ThisComponent.isAutomaticCalculationEnabled() Then ThisComponent.calculate()
 End Sub
 
 ' A formula entered in a General cell shows its result as Excel formats it: a
@@ -4838,7 +4843,7 @@ End Function
 ' area of this workbook, no range at all, a range over that cell, the cell
 ' holding anything, or the sheet refusing it. Under manual calculation the
 ' engine computes the formula only with the cells waiting for a
-' recalculation, as it does a formula the macro enters (see XlC_Compute).
+' recalculation, as it does a formula the macro enters (XlC_ComputeWaiting).
 Private Function XlC_SheetCall(name As String, args)
     Dim text As String, i As Long, area, at, sheet, corner, place
     XlC_InSheetDone = False
@@ -4870,7 +4875,7 @@ Private Function XlC_SheetCall(name As String, args)
     If corner.getType() <> com.sun.star.table.CellContentType.EMPTY Then Exit Function
     On Error GoTo Refused
     corner.setFormula("=" & UCase(name) & "(" & Mid(text, 2) & ")")
-    If Not ThisComponent.isAutomaticCalculationEnabled() Then ThisComponent.calculate()
+    XlC_ComputeWaiting
     If corner.getError() <> 0 Then
         XlC_SheetCall = XlC_ErrorOf(XlC_ErrorText(corner.getError(), corner.getFormula()))
     ElseIf corner.FormulaResultType2 = com.sun.star.sheet.FormulaResult.STRING Then
@@ -5707,7 +5712,7 @@ NotARange:
     corner = XlC_Uno(scratch)
     If corner.getType() <> com.sun.star.table.CellContentType.EMPTY Then Err.Raise 1004, , "Evaluate: the sheet's last cell, which this engine computes in, holds data"
     scratch.Formula = "=" & text
-    If Not ThisComponent.isAutomaticCalculationEnabled() Then ThisComponent.calculate()
+    XlC_ComputeWaiting
     value = XlC_Value(scratch)
     ' An array constant, and ROW or COLUMN of several, are arrays in Excel; the
     ' engine's plain formula took their first value.
@@ -8929,10 +8934,9 @@ Private Function XlC_SpecialRowsMarked(target, kind, Optional values)
         lastRow = target.Row + target.Rows.Count - 1
         lastColumn = target.Column + target.Columns.Count - 1
         If kind = xlCellTypeBlanks Then
-            used = sheet.createCursor()
-            used.gotoEndOfUsedArea(False)
-            If used.getRangeAddress().EndRow + 1 < lastRow Then lastRow = used.getRangeAddress().EndRow + 1
-            If used.getRangeAddress().EndColumn + 1 < lastColumn Then lastColumn = used.getRangeAddress().EndColumn + 1
+            used = XlC_UsedEnd(sheet)
+            If used.EndRow + 1 < lastRow Then lastRow = used.EndRow + 1
+            If used.EndColumn + 1 < lastColumn Then lastColumn = used.EndColumn + 1
         End If
         If lastRow < target.Row Or lastColumn < target.Column Then Err.Raise 1004, , "No cells were found."
         block = sheet.getCellRangeByPosition(target.Column - 1, target.Row - 1, lastColumn - 1, lastRow - 1)
