@@ -3034,6 +3034,183 @@ const MemberCase kCases[] = {
      "    Application.VLookup(\"Cake\", Range(\"A1:B2\"), 2, False)\n"
      "wb2.Close False",
      "200 100 2 200 1 2", ""},
+    // Copies and a cut between this workbook and another, each way: the cells land in the other workbook
+    // (the engine's copy stayed within one workbook and copied the destination's own cells found at the
+    // source's address), with their formats and formulas, onto a multiple of the copy, of a union and of
+    // whole rows; the cut cells are cleared; both workbooks keep their selection.
+    {"Range_CopiedAndCutOntoAnotherWorkbook",
+     "Dim wb2 As Workbook, w As Worksheet, s As Worksheet, t As String\n"
+     "Set s = ThisWorkbook.Sheets(1)\n"
+     "s.Range(\"A1:C1\").Value = Array(\"Tea\", 5, 7): s.Range(\"D1\").Formula = \"=B1*C1\"\n"
+     "s.Range(\"B1\").NumberFormat = \"0.00\": s.Range(\"A1\").Font.Bold = True\n"
+     "s.Range(\"A3:B3\").Value = Array(\"Cake\", 6): s.Range(\"A5\").Value = \"keep\"\n"
+     "s.Range(\"F9\").Select\n"
+     "Set wb2 = Workbooks.Add\n"
+     "Set w = wb2.Sheets(1)\n"
+     "w.Range(\"A1:B1\").Value = Array(\"Other\", 9): w.Range(\"C1\").Formula = \"=B1*3\"\n"
+     "w.Range(\"E9\").Select\n"
+     "ThisWorkbook.Activate\n"
+     "s.Range(\"A1:D1\").Copy Destination:=w.Range(\"A5\")\n"
+     "Union(s.Range(\"A1:B1\"), s.Range(\"A3:B3\")).Copy w.Range(\"A8\")\n"
+     "w.Range(\"A1:C1\").Copy Destination:=s.Range(\"A10:C12\")\n"
+     "s.Rows(1).Copy Destination:=w.Rows(12)\n"
+     "s.Range(\"A3:B3\").Cut Destination:=w.Range(\"F1\")\n"
+     "t = w.Range(\"A5\").Value & \" \" & w.Range(\"B5\").Text & \" \" & w.Range(\"D5\").Formula & \" \" & w.Range(\"A5\").Font.Bold & \" | \" & _\n"
+     "    w.Range(\"A8\").Value & \" \" & w.Range(\"A9\").Value & \" \" & w.Range(\"B9\").Value & \" | \" & w.Range(\"D12\").Formula & \" \" & w.Range(\"B12\").Text & \" | \" & _\n"
+     "    w.Range(\"F1\").Value & \" \" & w.Range(\"G1\").Value & \" [\" & s.Range(\"A3\").Value & \"] | \" & s.Range(\"A5\").Value & \" \" & w.Range(\"A1\").Value\n"
+     "t = t & \" | \" & s.Range(\"A12\").Value & \" \" & s.Range(\"C12\").Formula & \" | \" & Selection.Address\n"
+     "wb2.Activate\n"
+     "Probe = t & \" \" & Selection.Address\n"
+     "wb2.Close False",
+     "Tea 5.00 =B5*C5 True | Tea Cake 6 | =B12*C12 5.00 | Cake 6 [] | keep Other | Other =B12*3 | $F$9 $E$9",
+     "Cell(\"Sheet1\", \"A12\").getString() = \"Other\" And Cell(\"Sheet1\", \"C10\").getFormula() = \"=B10*3\" And Cell(\"Sheet1\", \"A3\").getString() = \"\" And Cell(\"Sheet1\", \"A5\").getString() = \"keep\""},
+    // Borders, a column's width, a conditional format and its fill, a style, a link, alignment, a sort, End,
+    // CurrentRegion and Find on another workbook's sheet of this one's sheet's name, this workbook active:
+    // they change and read the other workbook (borders, widths, conditional formats, styles and links went to
+    // this workbook's sheet, or were lost); tables and AutoFilter, whose state the layer keeps in this
+    // workbook, refuse another's.
+    {"AnotherWorkbook_ChangedWithoutTouchingThisOne",
+     "Dim wb2 As Workbook, w As Worksheet, s As Worksheet, t As String, i As Long\n"
+     "Set s = ThisWorkbook.Sheets(1)\n"
+     "s.Range(\"A1:B3\").Value = 1: s.Range(\"A1\").Value = \"Name\"\n"
+     "Set wb2 = Workbooks.Add\n"
+     "Set w = wb2.Sheets(1)\n"
+     "For i = 1 To 3\n"
+     "    w.Cells(i, 1).Value = \"Item \" & i: w.Cells(i, 2).Value = i * 10\n"
+     "Next i\n"
+     "ThisWorkbook.Activate\n"
+     "w.Range(\"A1:B3\").Borders.LineStyle = xlContinuous\n"
+     "w.Columns(\"B\").ColumnWidth = 20\n"
+     "w.Range(\"B1:B3\").FormatConditions.Add Type:=xlCellValue, Operator:=xlGreater, Formula1:=\"=15\"\n"
+     "w.Range(\"B1:B3\").FormatConditions(1).Interior.Color = vbYellow\n"
+     "t = w.Range(\"B2\").FormatConditions(1).Interior.Color & \" \"\n"
+     "w.Range(\"A1\").Style = \"Currency\"\n"
+     "w.Hyperlinks.Add Anchor:=w.Range(\"D1\"), Address:=\"https://example.com/\", TextToDisplay:=\"site\"\n"
+     "w.Range(\"A1:B3\").HorizontalAlignment = xlCenter\n"
+     "w.Range(\"A1:B3\").Sort Key1:=w.Range(\"B1\"), Order1:=xlDescending, Header:=xlNo\n"
+     "t = t & w.Range(\"A1\").Borders(xlEdgeTop).LineStyle & \" \" & w.Columns(\"B\").ColumnWidth & \" \" & w.Range(\"B1:B3\").FormatConditions.Count & \" \" & _\n"
+     "    w.Range(\"A2\").Style.Name & \" \" & w.Hyperlinks.Count & \" \" & w.Range(\"B2\").HorizontalAlignment & \" \" & w.Range(\"A1\").Value & \" | \" & _\n"
+     "    w.Cells(w.Rows.Count, 2).End(xlUp).Row & \" \" & w.Range(\"A1\").CurrentRegion.Address & \" \" & w.Range(\"A:A\").Find(\"Item 2\").Address\n"
+     "t = t & \" | \" & s.Range(\"A1\").Borders(xlEdgeTop).LineStyle & \" \" & s.Columns(\"B\").ColumnWidth & \" \" & s.Range(\"B1:B3\").FormatConditions.Count & \" \" & _\n"
+     "    s.Range(\"A2\").Style.Name & \" \" & s.Hyperlinks.Count & \" \" & s.Range(\"B2\").HorizontalAlignment & \" \" & s.Range(\"A1\").Value\n"
+     "On Error Resume Next\n"
+     "w.ListObjects.Add xlSrcRange, w.Range(\"A1:B3\"), , xlYes\n"
+     "t = t & \" | \" & Err.Description\n"
+     "Err.Clear\n"
+     "w.Range(\"A1:B3\").AutoFilter Field:=1, Criteria1:=\"Item 1\"\n"
+     "t = t & \" | \" & Err.Description\n"
+     "On Error GoTo 0\n"
+     "Probe = t\n"
+     "wb2.Close False",
+     "65535 1 20 1 Normal 1 -4108 Item 3 | 3 $A$1:$B$3 $A$2 | -4142 8.43 0 Normal 0 1 Name | ListObjects of another workbook than the macro's is not supported on this engine | AutoFilter of another workbook than the macro's is not supported on this engine",
+     "Cell(\"Sheet1\", \"B2\").ConditionalFormat.getCount() = 0 And Cell(\"Sheet1\", \"A1\").TopBorder.OuterLineWidth = 0 And Cell(\"Sheet1\", \"A1\").getString() = \"Name\""},
+    // A text under a format whose text section pads it (the accounting formats' "_(@_)"): its value is the
+    // text, one cell or many, as the macro compares a header (the engine read it padded, " Region "); a text
+    // of its own spaces keeps them, and Text shows the padding.
+    {"Value_OfATextShownThroughAFormatsTextSection",
+     "Dim c, n As Long, v\n"
+     "Range(\"A1:C1\").Value = Array(\"Region\", \" Sales \", \"Qty\")\n"
+     "Range(\"A2:C2\").Value = Array(\"East\", 5, 3)\n"
+     "Range(\"A1:C2\").NumberFormat = \"_($* #,##0.00_);_($* (#,##0.00);_($* \"\"-\"\"??_);_(@_)\"\n"
+     "For Each c In Range(\"A1:C1\")\n"
+     "    If c.Value = \"Region\" Then n = c.Column\n"
+     "Next c\n"
+     "v = Range(\"A1:C2\").Value\n"
+     "Probe = n & \" [\" & Range(\"B1\").Value & \"][\" & Range(\"A1\").Value2 & \"][\" & Cells(1, 1) & \"][\" & v(1, 1) & \"][\" & v(1, 2) & \"][\" & v(2, 1) & \"] \" & _\n"
+     "    Application.Match(\"Qty\", Rows(1), 0) & \" [\" & Range(\"A1\").Text & \"]\"",
+     "1 [ Sales ][Region][Region][Region][ Sales ][East] 3 [ Region ]",
+     ""},
+    // Sheets copied into another workbook, before and after its sheets, one and a group, either workbook
+    // active, then within this one while the other is active: a copy keeps its name unless the workbook has a
+    // sheet of it ("Sheet1 (2)"), as in Excel (the engine's copy into another workbook, and within this one
+    // while another was active, raised error 9 once the sheet was in, and copied one sheet of a group).
+    {"Sheets_CopiedIntoAnotherWorkbook",
+     "Dim s As Worksheet, wb As Workbook, t As String, i As Long\n"
+     "Set s = ThisWorkbook.Sheets(1)\n"
+     "s.Name = \"Report\"\n"
+     "s.Range(\"A1\").Value = \"Head\": s.Range(\"A1\").Font.Bold = True\n"
+     "ThisWorkbook.Worksheets.Add(After:=s).Name = \"Sheet1\"\n"
+     "Set wb = Workbooks.Add\n"
+     "s.Copy After:=wb.Sheets(1)\n"
+     "ThisWorkbook.Sheets(\"Sheet1\").Copy Before:=wb.Sheets(1)\n"
+     "ThisWorkbook.Activate\n"
+     "s.Copy After:=wb.Sheets(wb.Sheets.Count)\n"
+     "ThisWorkbook.Sheets(Array(\"Report\", \"Sheet1\")).Copy After:=wb.Sheets(1)\n"
+     "s.Copy After:=s\n"
+     "For i = 1 To wb.Sheets.Count\n"
+     "t = t & wb.Sheets(i).Name & \",\"\n"
+     "Next i\n"
+     "t = t & \" | \"\n"
+     "For i = 1 To ThisWorkbook.Sheets.Count\n"
+     "t = t & ThisWorkbook.Sheets(i).Name & \",\"\n"
+     "Next i\n"
+     "Probe = t & \" \" & wb.Sheets(\"Report\").Range(\"A1\").Value & \" \" & wb.Sheets(\"Report\").Range(\"A1\").Font.Bold\n"
+     "wb.Close False",
+     "Sheet1 (2),Report (3),Sheet1 (3),Sheet1,Report,Report (2), | Report,Report (2),Sheet1, Head True",
+     "ThisComponent.Sheets.getByIndex(1).Name = \"Report (2)\" And Cell(\"Report (2)\", \"A1\").getString() = \"Head\" And ThisComponent.Sheets.getCount() = 3"},
+    // Rows copied and pasted as values onto another sheet in a loop that reads the active sheet's cells:
+    // the active sheet stays (the engine's paste made the target's sheet active, so the loop went on over
+    // the other sheet's cells), values land with text kept as text, dates and formulas' results as numbers,
+    // the target's formats and the cells past the copy kept; a copy onto a multiple of itself, onto the
+    // active sheet (selected there), and of an error cell.
+    {"PasteSpecial_ValuesOfRowsInALoopOntoAnotherSheet",
+     "Dim ws2 As Worksheet, r As Long, n As Long, s As String\n"
+     "Range(\"A1:D1\").Value = Array(\"Item\", \"Code\", \"When\", \"Due\")\n"
+     "For r = 2 To 7\n"
+     "    Cells(r, 1).Value = IIf(r Mod 2 = 0, \"keep\", \"skip\")\n"
+     "    Cells(r, 2).NumberFormat = \"@\": Cells(r, 2).Value = \"00\" & r\n"
+     "    Cells(r, 3).Value = DateSerial(2024, 3, r)\n"
+     "    Cells(r, 4).Formula = \"=C\" & r & \"+30\"\n"
+     "Next r\n"
+     "Range(\"D7\").Formula = \"=1/0\"\n"
+     "Set ws2 = Worksheets.Add(After:=Worksheets(1))\n"
+     "ws2.Range(\"A1:D20\").Interior.Color = vbYellow\n"
+     "ws2.Range(\"H30\").Value = \"far\"\n"
+     "Worksheets(1).Activate\n"
+     "Range(\"F9\").Select\n"
+     "n = 1\n"
+     "For r = 1 To 7\n"
+     "    If Cells(r, 1).Value <> \"skip\" Then\n"
+     "        Rows(r).Copy\n"
+     "        ws2.Rows(n).PasteSpecial xlPasteValues\n"
+     "        n = n + 1\n"
+     "    End If\n"
+     "Next r\n"
+     "Range(\"A2:B2\").Copy\n"
+     "ws2.Range(\"F1:G3\").PasteSpecial Paste:=xlPasteValues\n"
+     "Range(\"A1\").Copy\n"
+     "Range(\"J1:J2\").PasteSpecial xlPasteValues\n"
+     "Application.CutCopyMode = False\n"
+     "s = ActiveSheet.Name & \" \" & Selection.Address & \" | \" & ws2.Range(\"A2\").Value & \" \" & ws2.Range(\"B2\").Value & \" \" & VarType(ws2.Range(\"B2\").Value) & \" \" & _\n"
+     "    ws2.Range(\"C2\").Value & \" \" & ws2.Range(\"D3\").Value & \" \" & ws2.Range(\"D4\").Formula & \" \" & ws2.Range(\"D1\").Value & \" \" & _\n"
+     "    ws2.Range(\"A2\").Interior.Color & \" \" & ws2.Range(\"H30\").Value & \" \" & n & \" | \" & ws2.Range(\"G3\").Value & \" \" & Range(\"J2\").Value\n"
+     "Rows(7).Copy\n"
+     "ws2.Rows(10).PasteSpecial xlPasteValues\n"
+     "Probe = s & \" \" & IsError(ws2.Range(\"D10\").Value) & \" \" & ActiveSheet.Name",
+     "Sheet1 $J$1:$J$2 | keep 002 8 45353 45385 45387 Due 65535 far 5 | 002 Item True Sheet1",
+     "Cell(\"Sheet2\", \"B2\").getString() = \"002\" And Cell(\"Sheet2\", \"C3\").getValue() = 45355 And Cell(\"Sheet2\", \"D4\").getValue() = 45387 And Cell(\"Sheet2\", \"D4\").getType() = 1 And Cell(\"Sheet2\", \"A2\").CellBackColor = &HFFFF00"},
+    // Another workbook's page setup, this workbook active: that workbook's sheet is set and read (the
+    // header and print titles went to this workbook's page style).
+    {"AnotherWorkbook_PageSetupLeavesThisOnesAlone",
+     "Dim wb As Workbook, w As Worksheet, s As Worksheet\n"
+     "Set s = ThisWorkbook.Sheets(1)\n"
+     "s.Range(\"A1\").Value = \"mine\"\n"
+     "Set wb = Workbooks.Add\n"
+     "Set w = wb.Sheets(1)\n"
+     "w.Range(\"A1:C30\").Value = 1\n"
+     "ThisWorkbook.Activate\n"
+     "With w.PageSetup\n"
+     "    .Orientation = xlLandscape\n"
+     "    .CenterHeader = \"Report &D\"\n"
+     "    .PrintTitleRows = \"$1:$1\"\n"
+     "    .Zoom = False\n"
+     "    .FitToPagesWide = 1\n"
+     "    .FitToPagesTall = False\n"
+     "End With\n"
+     "Probe = w.PageSetup.Orientation & \" \" & w.PageSetup.CenterHeader & \" \" & w.PageSetup.PrintTitleRows & \" \" & w.PageSetup.FitToPagesWide & \" | \" & s.PageSetup.Orientation & \" [\" & s.PageSetup.CenterHeader & \"] [\" & s.PageSetup.PrintTitleRows & \"] \" & s.PageSetup.FitToPagesWide\n"
+     "wb.Close False",
+     "2 Report &D $1:$1 1 | 1 [] [] 1",
+     "ThisComponent.StyleFamilies.getByName(\"PageStyles\").getByName(ThisComponent.Sheets.getByIndex(0).PageStyle).IsLandscape = False"},
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);

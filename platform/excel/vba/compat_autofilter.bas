@@ -592,7 +592,7 @@ Private Sub TakeList(target As Object)
     Else
         Set cells = target
     End If
-    all.setByTable(XlC_AreaUno(cells).getRangeAddress())
+    all.setByTable(XlC_Uno(cells).getRangeAddress())
 End Sub
 
 Private Sub EngineAutoFilter(target As Object, field, criteria1, operator, criteria2)

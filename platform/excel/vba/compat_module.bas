@@ -294,15 +294,15 @@ Private Sub XlC_DebugPrint(text)
     XlC_Log = XlC_Log & text & Chr(10)
 End Sub
 
-' The engine's cell range behind a VBA Range object.
-Private Function XlC_Uno(target)
-    XlC_Uno = ThisComponent.Sheets.getByName(target.Worksheet.Name).getCellRangeByName(Replace(target.Address, "$", ""))
-End Function
-
-' The engine's cell range of one area, whole rows and columns included (whose
-' addresses, "1:1", the engine does not read).
-Public Function XlC_AreaUno(area)
-    XlC_AreaUno = ThisComponent.Sheets.getByName(area.Worksheet.Name).getCellRangeByPosition(area.Column - 1, area.Row - 1, area.Column + area.Columns.Count - 2, area.Row + area.Rows.Count - 2)
+' The engine's cell range behind a VBA Range object of one area, in the
+' workbook it belongs to (whole rows and columns included); of one cell,
+' the engine's cell.
+Public Function XlC_Uno(target)
+    Dim uno, a
+    uno = target.getCellRange()
+    a = uno.getRangeAddress()
+    If a.StartColumn = a.EndColumn And a.StartRow = a.EndRow Then uno = uno.getCellByPosition(0, 0)
+    XlC_Uno = uno
 End Function
 
 ' Range.ColumnWidth in Excel's characters: below one, 12 pixels a character;
@@ -351,8 +351,8 @@ Private Sub XlC_AutoFitColumns(target)
     End If
     filled = com.sun.star.sheet.CellFlags.VALUE + com.sun.star.sheet.CellFlags.DATETIME + com.sun.star.sheet.CellFlags.STRING + com.sun.star.sheet.CellFlags.FORMULA
     For Each area In target.Areas
-        a = XlC_AreaUno(area).getRangeAddress()
-        sheet = ThisComponent.Sheets.getByIndex(a.Sheet)
+        a = XlC_Uno(area).getRangeAddress()
+        sheet = XlC_DocumentOf(area).Sheets.getByIndex(a.Sheet)
         used = XlC_UsedEnd(sheet)
         lastColumn = used.EndColumn
         If lastColumn > a.EndColumn Then lastColumn = a.EndColumn
@@ -396,8 +396,8 @@ Private Sub XlC_AutoFitRows(target)
     End If
     Set sheet = target.Worksheet
     For Each area In target.Areas
-        a = XlC_AreaUno(area).getRangeAddress()
-        last = XlC_UsedEnd(ThisComponent.Sheets.getByIndex(a.Sheet)).EndRow
+        a = XlC_Uno(area).getRangeAddress()
+        last = XlC_UsedEnd(XlC_DocumentOf(sheet.Cells(1, 1)).Sheets.getByName(sheet.Name)).EndRow
         If last > a.EndRow Then last = a.EndRow
         If last >= a.StartRow Then sheet.Range(sheet.Cells(a.StartRow + 1, a.StartColumn + 1), sheet.Cells(last + 1, a.EndColumn + 1)).Rows.AutoFit
     Next area
@@ -409,7 +409,7 @@ End Sub
 Private Sub XlC_FitColumnRun(area, block)
     Dim hidden(), wrapped, buttons, first As Long, number As Long, description As String
     hidden = Array()
-    first = block.getRangeAddress().StartColumn - XlC_AreaUno(area).getRangeAddress().StartColumn + 1
+    first = block.getRangeAddress().StartColumn - XlC_Uno(area).getRangeAddress().StartColumn + 1
     buttons = XlC_FilterButtonsOver(block)
     On Error GoTo Failed
     XlC_ShowGeneralAsExcel block, hidden
@@ -741,7 +741,7 @@ Private Function XlC_ColumnWidthOf(target)
         XlC_ColumnWidthOf = target.ColumnWidth
         Exit Function
     End If
-    columns = XlC_AreaUno(target.Areas(1)).Columns
+    columns = XlC_Uno(target.Areas(1)).Columns
     first = XlC_ColumnPixels(columns.getByIndex(0))
     For i = 1 To columns.Count - 1
         pixels = XlC_ColumnPixels(columns.getByIndex(i))
@@ -849,7 +849,7 @@ Private Sub XlC_SetStandardWidth(sheet, value)
     End If
     If value <= 0 Or value > 255 Then Err.Raise 1004, , "Unable to set the StandardWidth property of the Worksheet class"
     hundredths = CLng(XlC_PixelsOfCharacters(value) * 15 * 127 / 72)
-    uno = ThisComponent.Sheets.getByName(sheet.Name)
+    uno = XlC_DocumentOf(sheet.Cells(1, 1)).Sheets.getByName(sheet.Name)
     columns = uno.Columns
     standard = XlC_ColumnPixels(columns.getByIndex(columns.Count - 1))
     last = XlC_UsedEnd(uno).EndColumn + 256
@@ -881,7 +881,7 @@ Private Sub XlC_SetOrientation(target, value)
             angle = value
     End Select
     For Each area In target.Areas
-        uno = XlC_AreaUno(area)
+        uno = XlC_Uno(area)
         If value = -4166 Then
             uno.Orientation = com.sun.star.table.CellOrientation.STACKED
         Else
@@ -900,7 +900,7 @@ Private Function XlC_OrientationOf(target)
         XlC_OrientationOf = target.Orientation
         Exit Function
     End If
-    cell = XlC_AreaUno(target.Areas(1)).getCellByPosition(0, 0)
+    cell = XlC_Uno(target.Areas(1)).getCellByPosition(0, 0)
     If cell.Orientation = com.sun.star.table.CellOrientation.STACKED Then
         XlC_OrientationOf = -4166
         Exit Function
@@ -926,7 +926,7 @@ End Function
 ' outline levels hidden; the engine's own did nothing.
 Private Sub XlC_ShowLevels(sheet, rowLevels, columnLevels)
     Dim uno
-    uno = ThisComponent.Sheets.getByName(sheet.Name)
+    uno = XlC_DocumentOf(sheet.Cells(1, 1)).Sheets.getByName(sheet.Name)
     If Not IsEmpty(rowLevels) Then uno.showLevel(CInt(rowLevels) - 1, com.sun.star.table.TableOrientation.ROWS)
     If Not IsEmpty(columnLevels) Then uno.showLevel(CInt(columnLevels) - 1, com.sun.star.table.TableOrientation.COLUMNS)
 End Sub
@@ -1057,9 +1057,9 @@ Private Function XlC_SpecialCells(target, kind, Optional values)
     found = ThisComponent.createInstance("com.sun.star.sheet.SheetCellRanges")
     For Each area In scope.Areas
         If kind = xlCellTypeAllFormatConditions Then
-            XlC_AddFormatConditionCells found, XlC_AreaUno(area)
+            XlC_AddFormatConditionCells found, XlC_Uno(area)
         Else
-            XlC_AddCellsOfKind found, XlC_AreaUno(area), kind, wanted
+            XlC_AddCellsOfKind found, XlC_Uno(area), kind, wanted
         End If
     Next area
     If found.getCount() = 0 Then Err.Raise 1004, , "No cells were found."
@@ -1126,8 +1126,9 @@ End Function
 ' both directions takes it as often as it fits, as in Excel (the engine
 ' filled only its first cells: a formula copied down a column stood in one
 ' cell); what stands filled is copied on, doubling each time. Whole rows
-' are copied within the columns in use (XlC_CopiedRowsInPart). Another
-' destination, or a sheet's Copy Before, is the engine's.
+' are copied within the columns in use (XlC_CopiedRowsInPart), a range
+' onto another workbook by way of the clipboard (XlC_CopyAcrossBooks).
+' Another destination, or a sheet's Copy Before, is the engine's.
 Private Sub XlC_CopyTo(source, destination)
     Dim rows As Long, columns As Long, filled As Long, n As Long, corner
     If TypeName(source) <> "Range" Or TypeName(destination) <> "Range" Then
@@ -1136,6 +1137,13 @@ Private Sub XlC_CopyTo(source, destination)
     End If
     If source.Areas.Count > 1 And destination.Areas.Count = 1 Then
         If XlC_CopiedAreas(source, destination) Then Exit Sub
+    End If
+    If XlC_BookOf(source) <> XlC_BookOf(destination) Then
+        XlC_CopyAcrossBooks source, destination.Cells(1, 1)
+        If source.Areas.Count = 1 And destination.Areas.Count = 1 And destination.Cells.Count > 1 Then
+            XlC_CopyTo destination.Cells(1, 1).Resize(source.Rows.Count, source.Columns.Count), destination
+        End If
+        Exit Sub
     End If
     If source.Areas.Count = 1 And destination.Areas.Count = 1 Then
         If XlC_CopiedRowsInPart(source, destination) Then Exit Sub
@@ -1163,22 +1171,51 @@ Private Sub XlC_CopyTo(source, destination)
     Loop
 End Sub
 
+' Range.Cut Destination onto another workbook: the cells are copied there
+' and cleared where they were, as Excel moves them (the engine moved the
+' destination workbook's own cells found at the source's address).
+Private Sub XlC_CutTo(source, destination)
+    If TypeName(source) = "Range" And TypeName(destination) = "Range" Then
+        If XlC_BookOf(source) <> XlC_BookOf(destination) Then
+            XlC_CopyAcrossBooks source, destination.Cells(1, 1)
+            source.Clear
+            Exit Sub
+        End If
+    End If
+    source.Cut destination
+End Sub
+
+' A copy onto another workbook goes by way of the clipboard: the engine's
+' copy works within one workbook, where it copied the destination
+' workbook's own cells found at the source's address. Both workbooks keep
+' their selection, as in Excel.
+Private Sub XlC_CopyAcrossBooks(source, corner)
+    Dim fromView, toView, fromSelected, toSelected
+    fromView = XlC_DocumentOf(source).getCurrentController()
+    toView = XlC_DocumentOf(corner).getCurrentController()
+    fromSelected = fromView.getSelection()
+    toSelected = toView.getSelection()
+    source.Copy
+    corner.PasteSpecial
+    fromView.select(fromSelected)
+    toView.select(toSelected)
+End Sub
+
 ' Whole rows copied onto whole rows or onto a cell of the first column
 ' (`Rows(i).Copy Destination:=ws2.Rows(n)`, as macros copy the rows that
 ' match): the columns up to the last either sheet uses are copied, and the
 ' rows' heights. The engine's copy of whole rows took some 90 ms a row and
 ' left every column of the destination allocated, so that its later copies
 ' took ten times as long. Rows that carry a format past those columns (a
-' row made bold or given a style as a whole), here or where they go, and
-' rows of another workbook are the engine's to copy.
+' row made bold or given a style as a whole), here or where they go, are
+' the engine's to copy.
 Private Function XlC_CopiedRowsInPart(source, destination) As Boolean
     Dim fromSheet, toSheet, rows As Long, columns As Long, r As Long, rowFrom, rowTo
     rows = source.Rows.Count
     If source.Columns.Count <> source.Worksheet.Columns.Count Or destination.Column <> 1 Then Exit Function
     If destination.Cells.Count > 1 And (destination.Rows.Count <> rows Or destination.Columns.Count <> source.Columns.Count) Then Exit Function
-    If Not XlC_OfThisBook(source) Or Not XlC_OfThisBook(destination) Then Exit Function
-    fromSheet = XlC_AreaUno(source).getSpreadsheet()
-    toSheet = XlC_AreaUno(destination).getSpreadsheet()
+    fromSheet = XlC_Uno(source).getSpreadsheet()
+    toSheet = XlC_Uno(destination).getSpreadsheet()
     columns = XlC_UsedEnd(fromSheet).EndColumn + 1
     r = XlC_UsedEnd(toSheet).EndColumn + 1
     If r > columns Then columns = r
@@ -1239,10 +1276,10 @@ Private Function XlC_CopiedAreas(source, destination) As Boolean
     Next i
     For i = 1 To n
         If sameColumns Then
-            areas(i).Copy destination.Cells(1, 1).Offset(at, 0)
+            XlC_CopyTo areas(i), destination.Cells(1, 1).Offset(at, 0)
             at = at + areas(i).Rows.Count
         Else
-            areas(i).Copy destination.Cells(1, 1).Offset(0, at)
+            XlC_CopyTo areas(i), destination.Cells(1, 1).Offset(0, at)
             at = at + areas(i).Columns.Count
         End If
     Next i
@@ -1254,6 +1291,17 @@ End Function
 ' formats, as Excel does; other kinds, and these with an operation, blanks
 ' skipped or transposed, are the engine's.
 Private Sub XlC_PasteSpecial(target, paste, operation, skipBlanks, transpose)
+    Dim activeBook As String, activeSheetName As String
+    activeBook = ActiveWorkbook.Name
+    activeSheetName = ActiveSheet.Name
+    XlC_PasteSpecialOnto target, paste, operation, skipBlanks, transpose
+    ' The engine's paste made the target's sheet the active one, so that the
+    ' macro's unqualified cells were then that sheet's; Excel's leaves it.
+    If ActiveWorkbook.Name <> activeBook Then Workbooks(activeBook).Activate
+    If ActiveSheet.Name <> activeSheetName Then ActiveWorkbook.Sheets(activeSheetName).Activate
+End Sub
+
+Private Sub XlC_PasteSpecialOnto(target, paste, operation, skipBlanks, transpose)
     Dim plain As Boolean, destination, r As Long, c As Long, rows As Long, columns As Long, formulas
     Dim kind, op, skip, across
     plain = IsEmpty(operation) And IsEmpty(skipBlanks) And IsEmpty(transpose)
@@ -1282,12 +1330,15 @@ Private Sub XlC_PasteSpecial(target, paste, operation, skipBlanks, transpose)
                 Next c
             Next r
         Else
-            target.PasteSpecial Paste:=-4163
+            If Not XlC_PastedValues(target) Then target.PasteSpecial Paste:=-4163
             For c = 1 To destination.Columns.Count
                 XlC_CopyNumberFormats XlC_Copied.Columns((c - 1) Mod columns + 1), destination.Columns(c)
             Next c
         End If
         Exit Sub
+    End If
+    If plain And Not XlC_Copied Is Nothing And paste = -4163 Then
+        If XlC_PastedValues(target) Then Exit Sub
     End If
     ' Locals: a parameter given the literal Empty cannot be assigned.
     kind = -4104: op = -4142: skip = False: across = False
@@ -1305,6 +1356,43 @@ Private Sub XlC_PasteSpecial(target, paste, operation, skipBlanks, transpose)
         target.PasteSpecial kind, op, skip, across
     End If
 End Sub
+
+' PasteSpecial xlPasteValues: the copied cells' values written at once, as
+' often as they fit a target that is a multiple of them, else at its corner;
+' whole rows (or columns) as far as either sheet uses them. The engine's paste
+' took some 25 ms, of whole rows 90 ms. What is pasted on the active sheet
+' is selected, as Excel selects it.
+' False, for the engine's paste, where a copied cell holds an error (which
+' the values read as empty) or the target's sheet is protected.
+Private Function XlC_PastedValues(target) As Boolean
+    Dim rows As Long, columns As Long, toRows As Long, toColumns As Long, values, block, r As Long, c As Long
+    Dim fromUsed, toUsed
+    If XlC_Copied.Areas.Count > 1 Or target.Areas.Count > 1 Then Exit Function
+    If XlC_SheetsProtected() Then Exit Function
+    rows = XlC_Copied.Rows.Count: columns = XlC_Copied.Columns.Count
+    toRows = rows: toColumns = columns
+    If target.Rows.Count Mod rows = 0 And target.Columns.Count Mod columns = 0 Then toRows = target.Rows.Count: toColumns = target.Columns.Count
+    If columns = XlC_Copied.Worksheet.Columns.Count Or rows = XlC_Copied.Worksheet.Rows.Count Then
+        fromUsed = XlC_UsedEnd(XlC_DocumentOf(XlC_Copied).Sheets.getByName(XlC_Copied.Worksheet.Name))
+        toUsed = XlC_UsedEnd(XlC_DocumentOf(target).Sheets.getByName(target.Worksheet.Name))
+        If columns = XlC_Copied.Worksheet.Columns.Count And toColumns = columns Then
+            columns = IIf(fromUsed.EndColumn > toUsed.EndColumn, fromUsed.EndColumn, toUsed.EndColumn) + 1: toColumns = columns
+        End If
+        If rows = XlC_Copied.Worksheet.Rows.Count And toRows = rows Then
+            rows = IIf(fromUsed.EndRow > toUsed.EndRow, fromUsed.EndRow, toUsed.EndRow) + 1: toRows = rows
+        End If
+    End If
+    block = XlC_Uno(XlC_Copied.Cells(1, 1).Resize(rows, columns))
+    If block.queryFormulaCells(com.sun.star.sheet.FormulaResult.ERROR).getCount() > 0 Then Exit Function
+    values = block.getDataArray()
+    For r = 1 To toRows Step rows
+        For c = 1 To toColumns Step columns
+            XlC_Uno(target.Cells(r, c).Resize(rows, columns)).setDataArray(values)
+        Next c
+    Next r
+    If target.Worksheet.Name = ActiveSheet.Name And XlC_BookOf(target) = ActiveWorkbook.Name Then target.Cells(1, 1).Resize(toRows, toColumns).Select
+    XlC_PastedValues = True
+End Function
 
 ' An operation pasted where cells are empty: the engine crashed when all of
 ' them were, or any of them in a transposed paste. Excel takes an empty cell
@@ -1695,15 +1783,14 @@ End Function
 
 ' Sheets copied before or after a sheet, named as Excel names copies: "Sales"
 ' gives "Sales (2)", then "Sales (3)"; a copy of "Sales (2)" is "Sales (3)" too.
-' Each copy takes its sheet's notes.
+' Into another workbook a copy keeps its name where that workbook has no sheet
+' of it. Each copy in the macro's workbook takes its sheet's notes.
 Private Sub XlC_CopySheets(group, before, after)
-    Dim book, known As String, sources(), count As Long, i As Long, sheet
-    ' The copies go into the active workbook, the only one a macro here works
-    ' on (the engine raised 91 on the target sheet's Parent).
-    book = ActiveWorkbook
-    known = XlC_SheetNameList(book)
+    Dim book, fromBook, known As String, sources(), count As Long, i As Long, sheet, place, across As Boolean, expected As Long
+    If IsEmpty(after) Then Set place = before Else Set place = after
     If TypeName(group) = "Worksheet" Then
         sources = Array(group.Name)
+        Set sheet = group
     Else
         ReDim sources(group.Count - 1)
         For Each sheet In group
@@ -1711,16 +1798,42 @@ Private Sub XlC_CopySheets(group, before, after)
             count = count + 1
         Next sheet
         count = 0
+        Set sheet = group(1)
     End If
-    If IsEmpty(after) Then
+    ' The copies go into the workbook of the sheet they go before or after
+    ' (the engine raised 91 on that sheet's Parent): read from its address.
+    Set book = Workbooks(XlC_BookOf(place.Cells(1, 1)))
+    Set fromBook = Workbooks(XlC_BookOf(sheet.Cells(1, 1)))
+    across = book.Name <> fromBook.Name
+    known = XlC_SheetNameList(book)
+    expected = book.Sheets.Count + UBound(sources) + 1
+    ' The engine's copy raised error 9 once the sheets were in where another
+    ' workbook was active or received them, and copied one sheet of a group
+    ' into another workbook: what arrived is checked instead.
+    On Error Resume Next
+    If across And UBound(sources) > 0 Then
+        For i = 0 To UBound(sources)
+            If IsEmpty(after) Then
+                fromBook.Sheets(sources(i)).Copy Before:=before
+            Else
+                fromBook.Sheets(sources(i)).Copy After:=book.Sheets(place.Index + i)
+            End If
+        Next i
+    ElseIf IsEmpty(after) Then
         group.Copy Before:=before
     Else
         group.Copy After:=after
     End If
+    On Error GoTo 0
+    If book.Sheets.Count <> expected Then Err.Raise 1004, , "Copy method of Worksheet class failed"
     For i = 1 To book.Sheets.Count
         If InStr(known, Chr(1) & LCase(book.Sheets(i).Name) & Chr(1)) = 0 And count <= UBound(sources) Then
-            book.Sheets(i).Name = XlC_CopyName(book, sources(count))
-            XlC_CopySheetNotes sources(count), book.Sheets(i).Name
+            If Not across Or InStr(known, Chr(1) & LCase(sources(count)) & Chr(1)) > 0 Then
+                book.Sheets(i).Name = XlC_CopyName(book, sources(count))
+            ElseIf book.Sheets(i).Name <> sources(count) Then
+                book.Sheets(i).Name = sources(count)
+            End If
+            If book.Name = ThisWorkbook.Name Then XlC_CopySheetNotes sources(count), book.Sheets(i).Name
             known = known & LCase(book.Sheets(i).Name) & Chr(1)
             count = count + 1
         End If
@@ -1789,13 +1902,15 @@ End Sub
 ' does in Excel. The engine's styles of its own (its "Result", "Heading") are
 ' none of the workbook's. False for a name of none.
 Private Function XlC_OwnStyle(target, styleName As String) As Boolean
+    Dim document
     Dim styles, area
-    styles = ThisComponent.StyleFamilies.getByName("CellStyles")
+    document = XlC_DocumentOf(target)
+    styles = document.StyleFamilies.getByName("CellStyles")
     If Not styles.hasByName(styleName) Then Exit Function
     If Not styles.getByName(styleName).isUserDefined() Then Exit Function
     XlC_ClearFormats target
     For Each area In target.Areas
-        XlC_AreaUno(area).CellStyle = styleName
+        XlC_Uno(area).CellStyle = styleName
     Next area
     XlC_OwnStyle = True
 End Function
@@ -1806,18 +1921,20 @@ End Function
 ' that name and number. The cells take the style's number format and keep
 ' their other formats, as the style sets the number format alone.
 Private Sub XlC_NumberStyle(target, styleName As String, code As String)
+    Dim document
     Dim styles, style, engineName As String, i As Long, area
-    styles = ThisComponent.StyleFamilies.getByName("CellStyles")
+    document = XlC_DocumentOf(target)
+    styles = document.StyleFamilies.getByName("CellStyles")
     engineName = styleName
     If Not styles.hasByName(engineName) Then engineName = "Excel Built-in " & styleName
     If Not styles.hasByName(engineName) Then
-        style = ThisComponent.createInstance("com.sun.star.style.CellStyle")
+        style = document.createInstance("com.sun.star.style.CellStyle")
         styles.insertByName(engineName, style)
         style.ParentStyle = "Default"
-        style.NumberFormat = XlC_FormatKey(ThisComponent.NumberFormats, code)
+        style.NumberFormat = XlC_FormatKey(document.NumberFormats, code)
     End If
     For i = 1 To target.Areas.Count
-        area = XlC_AreaUno(target.Areas(i))
+        area = XlC_Uno(target.Areas(i))
         area.CellStyle = engineName
         area.setPropertyToDefault("NumberFormat")
     Next i
@@ -1830,24 +1947,26 @@ End Sub
 ' lose their own formats of what the style sets (font, fill, borders) and
 ' keep the others. False for a name of none of them.
 Private Function XlC_LookStyle(target, styleName As String) As Boolean
+    Dim document
     Dim parts As String, engineName As String, styles, style, first, area
+    document = XlC_DocumentOf(target)
     parts = XlC_StyleParts(styleName)
     If parts = "" Then Exit Function
     engineName = "Excel Built-in " & XlC_StyleTitle(styleName)
-    styles = ThisComponent.StyleFamilies.getByName("CellStyles")
+    styles = document.StyleFamilies.getByName("CellStyles")
     If Not styles.hasByName(engineName) Then
         ' The look is given to the first cell, whose formats are then the style's.
         Set first = target.Cells(1, 1)
         XlC_ResetStyleParts XlC_Uno(first), parts
         XlC_StyleLook first, styleName
-        style = ThisComponent.createInstance("com.sun.star.style.CellStyle")
+        style = document.createInstance("com.sun.star.style.CellStyle")
         styles.insertByName(engineName, style)
         style.ParentStyle = "Default"
         XlC_CopyStyleParts XlC_Uno(first), style, parts
     End If
     For Each area In target.Areas
-        XlC_AreaUno(area).CellStyle = engineName
-        XlC_ResetStyleParts XlC_AreaUno(area), parts
+        XlC_Uno(area).CellStyle = engineName
+        XlC_ResetStyleParts XlC_Uno(area), parts
     Next area
     XlC_LookStyle = True
 End Function
@@ -2048,7 +2167,7 @@ Private Sub XlC_Subtotal(target, groupBy, fn, totalList, replaceOld, pageBreaks,
     For i = LBound(totals) To UBound(totals)
         columns(i - LBound(totals)) = XlC_SubTotalColumn(CLng(totals(i)) - 1, engineFunction)
     Next i
-    uno = XlC_AreaUno(target)
+    uno = XlC_Uno(target)
     descriptor = uno.createSubTotalDescriptor(True)
     descriptor.EnableSort = False
     If Not IsEmpty(pageBreaks) Then descriptor.InsertPageBreaks = CBool(pageBreaks)
@@ -2065,7 +2184,7 @@ Private Sub XlC_Subtotal(target, groupBy, fn, totalList, replaceOld, pageBreaks,
     If header + count > sheet.Rows.Count Then count = sheet.Rows.Count - header
     formulas = sheet.Cells(header + 1, target.Column + CLng(totals(LBound(totals))) - 1).Resize(count, 1).Formula
     groups = sheet.Cells(header + 1, column).Resize(count, 1).Value
-    uno = ThisComponent.Sheets.getByName(sheet.Name)
+    uno = XlC_DocumentOf(sheet.Cells(1, 1)).Sheets.getByName(sheet.Name)
     For r = 1 To count
         If Left(formulas(r, 1), 10) = "=SUBTOTAL(" Then
             XlC_SubtotalRowAsAbove uno, target.Column - 1, target.Column + target.Columns.Count - 2, header + r - 1, column - 1
@@ -2209,7 +2328,7 @@ End Function
 ' ended that level a row early.
 Private Sub XlC_OutlineRow(sheet, row As Long)
     Dim uno
-    uno = ThisComponent.Sheets.getByName(sheet.Name)
+    uno = XlC_DocumentOf(sheet.Cells(1, 1)).Sheets.getByName(sheet.Name)
     uno.group(XlC_RowsAddress(uno, row, row), com.sun.star.table.TableOrientation.ROWS)
 End Sub
 
@@ -2226,7 +2345,7 @@ Private Function XlC_AreasUno(target)
     Dim areas(), i As Long
     ReDim areas(target.Areas.Count - 1)
     For i = 1 To target.Areas.Count
-        areas(i - 1) = XlC_AreaUno(target.Areas(i))
+        areas(i - 1) = XlC_Uno(target.Areas(i))
     Next i
     XlC_AreasUno = areas
 End Function
@@ -2485,10 +2604,12 @@ End Function
 ' engine sets a paper size upright whatever the orientation, so on a
 ' landscape page A4 was saved as Excel's "A4 rotated" (77): it is turned.
 Private Sub XlC_SetPageSetup(sheet, member As String, value)
+    Dim document
     Dim uno, style, size, side As Long, fitWide As Integer, fitTall As Integer
+    document = XlC_DocumentOf(sheet.Cells(1, 1))
     XlC_OwnPageStyle sheet
-    uno = ThisComponent.Sheets.getByName(sheet.Name)
-    style = ThisComponent.StyleFamilies.getByName("PageStyles").getByName(uno.PageStyle)
+    uno = document.Sheets.getByName(sheet.Name)
+    style = document.StyleFamilies.getByName("PageStyles").getByName(uno.PageStyle)
     Select Case member
         Case "PrintTitleRows"
             If CStr(value) <> "" Then uno.setTitleRows(XlC_TitleArea(uno, sheet.Range(CStr(value))))
@@ -2561,21 +2682,23 @@ End Sub
 ' would show on the others. Before its PageSetup is set, a sheet sharing its
 ' page style gets one of its own with the same settings.
 Private Sub XlC_OwnPageStyle(sheet)
+    Dim document
     Dim uno, sheets, styles, current As String, name As String, i As Long, n As Long, withOthers As Boolean
-    sheets = ThisComponent.Sheets
+    document = XlC_DocumentOf(sheet.Cells(1, 1))
+    sheets = document.Sheets
     uno = sheets.getByName(sheet.Name)
     current = uno.PageStyle
     For i = 0 To sheets.getCount() - 1
         If sheets.getByIndex(i).PageStyle = current And sheets.getByIndex(i).getName() <> sheet.Name Then withOthers = True
     Next i
     If Not withOthers Then Exit Sub
-    styles = ThisComponent.StyleFamilies.getByName("PageStyles")
+    styles = document.StyleFamilies.getByName("PageStyles")
     Do
         n = n + 1
         name = "PageStyle_" & sheet.Name
         If n > 1 Then name = name & " (" & n & ")"
     Loop While styles.hasByName(name)
-    styles.insertByName(name, ThisComponent.createInstance("com.sun.star.style.PageStyle"))
+    styles.insertByName(name, document.createInstance("com.sun.star.style.PageStyle"))
     XlC_CopyPageStyle styles.getByName(current), styles.getByName(name)
     uno.PageStyle = name
 End Sub
@@ -2636,8 +2759,10 @@ End Sub
 ' Excel reads them: Zoom False where the pages are fitted, a side fitted to
 ' any number of pages (0) False; the sides of pages not fitted Excel's 1.
 Private Function XlC_PageSettingOf(sheet, member As String)
+    Dim document
     Dim style, fitted As Boolean, pages As Integer
-    style = ThisComponent.StyleFamilies.getByName("PageStyles").getByName(ThisComponent.Sheets.getByName(sheet.Name).PageStyle)
+    document = XlC_DocumentOf(sheet.Cells(1, 1))
+    style = document.StyleFamilies.getByName("PageStyles").getByName(document.Sheets.getByName(sheet.Name).PageStyle)
     fitted = style.ScaleToPagesX > 0 Or style.ScaleToPagesY > 0
     Select Case member
         Case "PrintGridlines"
@@ -2660,7 +2785,7 @@ End Function
 ' for none (the engine's PageSetup has neither).
 Private Function XlC_PrintTitlesOf(sheet, member As String) As String
     Dim uno, area
-    uno = ThisComponent.Sheets.getByName(sheet.Name)
+    uno = XlC_DocumentOf(sheet.Cells(1, 1)).Sheets.getByName(sheet.Name)
     If member = "PrintTitleRows" Then
         If Not uno.getPrintTitleRows() Then Exit Function
         area = uno.getTitleRows()
@@ -2676,8 +2801,10 @@ End Function
 ' the engine's fields (&P, &N, &D, &T, &A, &F), "&&" for a text's "&", and
 ' the codes of its look where it changes from the workbook's default font.
 Private Function XlC_HeaderFooterOf(sheet, member As String) As String
+    Dim document
     Dim style, content, part, paragraphs, portions, portion, text As String, field, look(6), defaults
-    style = ThisComponent.StyleFamilies.getByName("PageStyles").getByName(ThisComponent.Sheets.getByName(sheet.Name).PageStyle)
+    document = XlC_DocumentOf(sheet.Cells(1, 1))
+    style = document.StyleFamilies.getByName("PageStyles").getByName(document.Sheets.getByName(sheet.Name).PageStyle)
     If InStr(member, "Header") > 0 Then
         If Not style.HeaderIsOn Then Exit Function
         content = style.RightPageHeaderContent
@@ -2685,6 +2812,7 @@ Private Function XlC_HeaderFooterOf(sheet, member As String) As String
         If Not style.FooterIsOn Then Exit Function
         content = style.RightPageFooterContent
     End If
+    ' In the font XlC_HeaderInDefaultFont writes headers in, the macro's workbook's.
     defaults = ThisComponent.StyleFamilies.getByName("CellStyles").getByName("Default")
     look(0) = False: look(1) = False: look(2) = False: look(3) = False
     look(4) = defaults.CharFontName: look(5) = defaults.CharHeight: look(6) = 0
@@ -3075,7 +3203,7 @@ End Sub
 Private Function XlC_FilledFormula(target) As Boolean
     Dim sheets, cells, found, parts(), part, filled, place, number As Long, text As String, i As Long
     Const scratchName = "XlC_FormulaFill"
-    cells = XlC_AreaUno(target)
+    cells = XlC_Uno(target)
     If cells.getSpreadsheet().getAnnotations().getCount() > 0 Then Exit Function
     found = cells.getCellFormatRanges()
     If found.getCount() = 1 Then
@@ -3166,7 +3294,7 @@ Private Function XlC_NeedsArrays(target, formula As String, r1c1 As Boolean) As 
     If IsEmpty(parser) Then parser = ThisComponent.createInstance("com.sun.star.sheet.FormulaParser")
     parser.CompileEnglish = True
     parser.FormulaConvention = IIf(r1c1, com.sun.star.sheet.AddressConvention.XL_R1C1, com.sun.star.sheet.AddressConvention.XL_A1)
-    here.Sheet = XlC_AreaUno(target.Areas(1)).getRangeAddress().Sheet
+    here.Sheet = XlC_Uno(target.Areas(1)).getRangeAddress().Sheet
     here.Column = target.Column - 1
     here.Row = target.Row - 1
     tokens = parser.parseFormula(XlC_WithoutSpaces(formula), here)
@@ -3559,7 +3687,7 @@ Private Sub XlC_SetQuoted(target, value)
     Dim area
     XlC_SetText target, Mid(value, 2)
     For Each area In target.Areas
-        XlC_SetMark XlC_AreaUno(area), "OrvQuotePrefix", "1"
+        XlC_SetMark XlC_Uno(area), "OrvQuotePrefix", "1"
     Next area
     XlC_Note "OrvQuotePrefix", "1"
 End Sub
@@ -4133,7 +4261,7 @@ Private Function XlC_HorizontalAlignmentOf(target)
         XlC_HorizontalAlignmentOf = Null
         Exit Function
     End If
-    cell = XlC_AreaUno(target.Areas(1)).getCellByPosition(0, 0)
+    cell = XlC_Uno(target.Areas(1)).getCellByPosition(0, 0)
     distributed = cell.HoriJustifyMethod = com.sun.star.table.CellJustifyMethod.DISTRIBUTE
     Select Case cell.HoriJustify
         Case com.sun.star.table.CellHoriJustify.LEFT: XlC_HorizontalAlignmentOf = -4131
@@ -4150,7 +4278,7 @@ End Function
 Private Function XlC_CellsDiffer(target, name As String) As Boolean
     Dim area, uno, value, first, seen As Boolean
     For Each area In target.Areas
-        uno = XlC_AreaUno(area)
+        uno = XlC_Uno(area)
         If uno.getPropertyState(name) = com.sun.star.beans.PropertyState.AMBIGUOUS_VALUE Then
             XlC_CellsDiffer = True
             Exit Function
@@ -4197,7 +4325,7 @@ End Function
 ' reads its formula in braces).
 Private Function XlC_HasArrayOf(target) As Boolean
     Dim cell
-    cell = XlC_AreaUno(target.Areas(1)).getCellByPosition(0, 0)
+    cell = XlC_Uno(target.Areas(1)).getCellByPosition(0, 0)
     If cell.getType() = com.sun.star.table.CellContentType.FORMULA Then XlC_HasArrayOf = Left(cell.getFormula(), 1) = "{"
 End Function
 
@@ -4245,7 +4373,7 @@ Private Function XlC_OwnTableShort(target, formula As String) As String
     XlC_OwnTableShort = formula
     ranges = ThisComponent.DatabaseRanges
     names = ranges.getElementNames()
-    place = XlC_AreaUno(target).getCellByPosition(0, 0).getCellAddress()
+    place = XlC_Uno(target).getCellByPosition(0, 0).getCellAddress()
     For i = 0 To UBound(names)
         area = ranges.getByName(names(i)).getDataArea()
         If InStr(1, formula, names(i) & "[", 1) > 0 And place.Sheet = area.Sheet And place.Row >= area.StartRow And place.Row <= area.EndRow And place.Column >= area.StartColumn And place.Column <= area.EndColumn Then table = names(i)
@@ -4300,7 +4428,7 @@ Private Function XlC_ThisRowShort(target, formula) As String
         inside = False
         If ThisComponent.DatabaseRanges.hasByName(table) Then
             area = ThisComponent.DatabaseRanges.getByName(table).getDataArea()
-            place = XlC_AreaUno(target).getCellByPosition(0, 0).getCellAddress()
+            place = XlC_Uno(target).getCellByPosition(0, 0).getCellAddress()
             inside = place.Sheet = area.Sheet And place.Row >= area.StartRow And place.Row <= area.EndRow And place.Column >= area.StartColumn And place.Column <= area.EndColumn
         End If
         out = out & Mid(formula, copied, start - copied)
@@ -4852,7 +4980,7 @@ Private Function XlC_SheetCall(name As String, args)
             If TypeName(args(i)) <> "Range" Then Exit Function
             If args(i).Areas.Count > 1 Then Exit Function
             If Not XlC_OfThisBook(args(i)) Then Exit Function
-            area = XlC_AreaUno(args(i))
+            area = XlC_Uno(args(i))
             If IsEmpty(sheet) Then
                 sheet = area.getSpreadsheet()
                 corner = sheet.getCellByPosition(sheet.getColumns().getCount() - 1, sheet.getRows().getCount() - 1)
@@ -4893,6 +5021,47 @@ End Function
 ' engine's Worksheet.Parent of a range handed on is Nothing at times).
 Private Function XlC_OfThisBook(target) As Boolean
     XlC_OfThisBook = InStr(target.Address(External:=True), "[" & ThisWorkbook.Name & "]") = 1
+End Function
+
+' Members whose objects keep their state in the macro's own workbook refuse
+' the sheets of another: they would read or change the macro's workbook.
+Private Sub XlC_OfThisBookOnly(target, member As String)
+    If Not XlC_OfThisBook(target) Then Err.Raise 1004, , member & " of another workbook than the macro's is not supported on this engine"
+End Sub
+
+' The name of the workbook a range is of, from its external address
+' ("[Book1]Sheet1!$A$1").
+Private Function XlC_BookOf(target) As String
+    Dim address As String
+    address = target.Address(External:=True)
+    XlC_BookOf = Mid(address, 2, InStr(address, "]") - 2)
+End Function
+
+' The document of the workbook a range is of. Its sheets are taken from it
+' where they are used (`XlC_DocumentOf(ws.Cells(1, 1)).Sheets.getByName(ws.Name)`):
+' a function handing back a sheet keeps it alive, and with it the ranges
+' made from it, which every later row deletion then updates (deleting the
+' rows a filter shows went past the time limit).
+Private Function XlC_DocumentOf(target)
+    Dim name As String, documents, document, url As String
+    name = XlC_BookOf(target)
+    If name = ThisWorkbook.Name Then
+        XlC_DocumentOf = ThisComponent
+        Exit Function
+    End If
+    documents = StarDesktop.Components.createEnumeration()
+    Do While documents.hasMoreElements()
+        document = documents.nextElement()
+        If HasUnoInterfaces(document, "com.sun.star.sheet.XSpreadsheetDocument") Then
+            url = ConvertFromURL(document.getURL())
+            If url = "" Then url = Trim(document.getTitle()) Else url = Mid(url, InStrRev(url, "/") + 1)
+            If url = name Then
+                XlC_DocumentOf = document
+                Exit Function
+            End If
+        End If
+    Loop
+    Err.Raise 1004, , "The workbook " & name & " is not open"
 End Function
 
 ' "NAME(arguments)": a worksheet function's call as the sheet's formula.
@@ -5201,7 +5370,7 @@ End Sub
 Private Sub XlC_SetValidation(target, member As String, value)
     Dim area, cells, v
     For Each area In target.Areas
-        cells = XlC_AreaUno(area)
+        cells = XlC_Uno(area)
         v = cells.Validation
         Select Case member
             Case "ShowError": v.ShowErrorMessage = CBool(value)
@@ -5454,23 +5623,23 @@ End Function
 ' Worksheet.Tab.Color: VBA colours are red + 256 green + 65536 blue; the engine's are RGB.
 Private Sub XlC_SetTabColor(sheet, color)
     Dim palette As New XlCPalette
-    ThisComponent.Sheets.getByName(sheet.Name).TabColor = palette.Swapped(color)
+    XlC_DocumentOf(sheet.Cells(1, 1)).Sheets.getByName(sheet.Name).TabColor = palette.Swapped(color)
     ' The loaded file's colour the engine could not take is no longer the tab's.
-    If ThisComponent.Sheets.getByName(sheet.Name).TabColor = palette.Swapped(color) Then XlC_Note "OrvTabColor:" & sheet.Name, ""
+    If XlC_DocumentOf(sheet.Cells(1, 1)).Sheets.getByName(sheet.Name).TabColor = palette.Swapped(color) Then XlC_Note "OrvTabColor:" & sheet.Name, ""
 End Sub
 
 ' Worksheet.Tab.Color (read): False for a sheet whose tab has no colour, as
 ' in Excel.
 Private Function XlC_TabColorOf(sheet)
     Dim palette As New XlCPalette, color As Long
-    color = ThisComponent.Sheets.getByName(sheet.Name).TabColor
+    color = XlC_DocumentOf(sheet.Cells(1, 1)).Sheets.getByName(sheet.Name).TabColor
     If color = -1 Then XlC_TabColorOf = False Else XlC_TabColorOf = palette.Swapped(color)
 End Function
 
 ' The palette's colour nearest the tab's; xlColorIndexNone for a tab without.
 Private Function XlC_TabColorIndexOf(sheet)
     Dim palette As New XlCPalette, color As Long
-    color = ThisComponent.Sheets.getByName(sheet.Name).TabColor
+    color = XlC_DocumentOf(sheet.Cells(1, 1)).Sheets.getByName(sheet.Name).TabColor
     If color = -1 Then XlC_TabColorIndexOf = -4142 Else XlC_TabColorIndexOf = palette.Nearest(palette.Swapped(color))
 End Function
 
@@ -5483,7 +5652,7 @@ End Function
 Private Sub XlC_ExcelGeometry(sheet)
     Dim uno, used, first, height As Long
     If TypeName(sheet) <> "Worksheet" Then Exit Sub
-    uno = ThisComponent.Sheets.getByName(sheet.Name)
+    uno = XlC_DocumentOf(sheet.Cells(1, 1)).Sheets.getByName(sheet.Name)
     If uno.getColumns().getByIndex(0).Width <> 2258 Or uno.getRows().getByIndex(0).Height <> 452 Then Exit Sub
     used = XlC_UsedEnd(uno)
     If used.EndRow > 0 Or used.EndColumn > 0 Then Exit Sub
@@ -5506,7 +5675,7 @@ Private Sub XlC_SetTabColorBy(sheet, member As String, value)
         Case "colorindex": XlC_SetTabColor sheet, palette.Color(value)
         Case "tintandshade"
             If value < -1 Or value > 1 Then Err.Raise 1004, , "TintAndShade " & value & " is not between -1 and 1"
-            XlC_SetTabColor sheet, XlC_ThemeTinted(palette.Swapped(ThisComponent.Sheets.getByName(sheet.Name).TabColor), value)
+            XlC_SetTabColor sheet, XlC_ThemeTinted(palette.Swapped(XlC_DocumentOf(sheet.Cells(1, 1)).Sheets.getByName(sheet.Name).TabColor), value)
     End Select
 End Sub
 
@@ -5609,8 +5778,11 @@ Private Function XlC_ErrorCellText(target) As String
 NotACell:
 End Function
 
+' Range.Value. A text shown through a format's text section (the accounting
+' formats' "_(@_)") read as the engine shows it, padded with spaces; Excel's
+' value is the text itself, which the engine's data array holds.
 Private Function XlC_Value(target)
-    Dim v, r As Long, c As Long, uno, lastRow As Long, lastColumn As Long, used
+    Dim v, r As Long, c As Long, uno, lastRow As Long, lastColumn As Long, used, padded As Boolean, texts
     If Not IsObject(target) Then
         XlC_Value = target
         Exit Function
@@ -5630,14 +5802,26 @@ Private Function XlC_Value(target)
             For c = LBound(v, 2) To lastColumn
                 If VarType(v(r, c)) = 5 Then
                     If v(r, c) = 0 Or v(r, c) = 1 Then
-                        If IsEmpty(uno) Then uno = XlC_AreaUno(target.Areas(1))
+                        If IsEmpty(uno) Then uno = XlC_Uno(target.Areas(1))
                         v(r, c) = XlC_ZeroOrOne(uno.getCellByPosition(c - LBound(v, 2), r - LBound(v, 1)), v(r, c))
                     End If
+                ElseIf VarType(v(r, c)) = 8 Then
+                    If Left(v(r, c), 1) = " " Or Right(v(r, c), 1) = " " Then padded = True
                 End If
             Next c
         Next r
+        If padded Then
+            texts = XlC_Uno(target.Areas(1)).getCellRangeByPosition(0, 0, lastColumn - LBound(v, 2), lastRow - LBound(v, 1)).getDataArray()
+            For r = LBound(v, 1) To lastRow
+                For c = LBound(v, 2) To lastColumn
+                    If VarType(v(r, c)) = 8 Then v(r, c) = texts(r - LBound(v, 1))(c - LBound(v, 2))
+                Next c
+            Next r
+        End If
     ElseIf VarType(v) = 5 Then
         If v = 0 Or v = 1 Then v = XlC_CellValue(target, v)
+    ElseIf VarType(v) = 8 Then
+        If Left(v, 1) = " " Or Right(v, 1) = " " Then v = XlC_Uno(target.Cells(1, 1)).getDataArray()(0)(0)
     End If
     XlC_Value = v
 End Function
@@ -6356,7 +6540,7 @@ Private Function XlC_NewChartObject(sheet, left, top, width, height)
     place.X = CLng(left * 2540 / 72): place.Y = CLng(top * 2540 / 72)
     place.Width = CLng(width * 2540 / 72): place.Height = CLng(height * 2540 / 72)
     source(0).Sheet = sheet.Index - 1
-    charts = ThisComponent.Sheets.getByName(sheet.Name).getCharts()
+    charts = XlC_DocumentOf(sheet.Cells(1, 1)).Sheets.getByName(sheet.Name).getCharts()
     ' Excel's chart names are the sheet's, the engine's the workbook's (also of
     ' charts gone with a moved sheet): it fails to make a second "Chart 1".
     engineName = name
@@ -6890,7 +7074,7 @@ Private Sub XlC_InsertCells(target, shift, copyOrigin)
         target.Insert direction, copyOrigin
     End If
     If target.Columns.Count < target.Worksheet.Columns.Count Then Exit Sub
-    sheet = ThisComponent.Sheets.getByName(target.Worksheet.Name)
+    sheet = XlC_DocumentOf(target.Worksheet.Cells(1, 1)).Sheets.getByName(target.Worksheet.Name)
     lines = sheet.getRows()
     If first > 0 Then source = lines.getByIndex(first - 1) Else source = lines.getByIndex(first + count)
     inserted = sheet.getCellRangeByPosition(0, first, 0, first + count - 1).getRows()
@@ -6917,8 +7101,8 @@ Private Function XlC_InsertCut(source, target, shift) As Boolean
     Dim whole As Long, down As Boolean, n As Long, m As Long, at As Long, side As Long, sizes(), shown(), fitted()
     Dim inserting As Long, removing As Long, count As Long, first As Long
     If source.Areas.Count > 1 Or source.Worksheet.Name <> target.Worksheet.Name Then Exit Function
-    sheet = ThisComponent.Sheets.getByName(target.Worksheet.Name)
-    from = XlC_AreaUno(source).getRangeAddress()
+    sheet = XlC_DocumentOf(target.Worksheet.Cells(1, 1)).Sheets.getByName(target.Worksheet.Name)
+    from = XlC_Uno(source).getRangeAddress()
     ' whole: 1 columns, 2 rows, 0 cells shifted down or right.
     If source.Rows.Count = source.Worksheet.Rows.Count And target.Rows.Count = target.Worksheet.Rows.Count Then
         whole = 1
@@ -6927,7 +7111,7 @@ Private Function XlC_InsertCut(source, target, shift) As Boolean
     End If
     down = whole = 2 Or (whole = 0 And shift <> -4161)
     n = from.EndRow - from.StartRow + 1: m = from.EndColumn - from.StartColumn + 1
-    destination = XlC_AreaUno(target.Cells(1, 1).Resize(n, m)).getRangeAddress()
+    destination = XlC_Uno(target.Cells(1, 1).Resize(n, m)).getRangeAddress()
     If whole = 1 Then destination.StartRow = 0: destination.EndRow = from.EndRow
     If whole = 2 Then destination.StartColumn = 0: destination.EndColumn = from.EndColumn
     If down Then
@@ -7715,7 +7899,7 @@ Private Sub XlC_LinkChart(chart, source, Optional plotBy)
     Set pivots = New XlCPivotTable
     If source.Areas.Count = 1 Then pivot = pivots.PivotAt(XlC_Uno(source).getRangeAddress())
     If pivot <> "" Then
-        pivots.LinkChart doc, ThisComponent.Sheets.getByName(source.Worksheet.Name), pivot, "Chart.SetSourceData"
+        pivots.LinkChart doc, XlC_DocumentOf(source.Worksheet.Cells(1, 1)).Sheets.getByName(source.Worksheet.Name), pivot, "Chart.SetSourceData"
         Exit Sub
     End If
     sideBySide = XlC_AreasSideBySide(source)
@@ -7997,7 +8181,7 @@ End Function
 ' The engine's names of a sheet (Worksheet.Names), else of the workbook.
 Private Function XlC_NamesOf(owner)
     If TypeName(owner) = "Worksheet" Then
-        XlC_NamesOf = ThisComponent.Sheets.getByName(owner.Name).NamedRanges
+        XlC_NamesOf = XlC_DocumentOf(owner.Cells(1, 1)).Sheets.getByName(owner.Name).NamedRanges
     Else
         XlC_NamesOf = ThisComponent.NamedRanges
     End If
@@ -8029,8 +8213,10 @@ End Sub
 ' ---- FormatConditions --------------------------------------------------------
 
 Private Function XlC_CellRanges(target)
+    Dim document
     Dim ranges, area
-    ranges = ThisComponent.createInstance("com.sun.star.sheet.SheetCellRanges")
+    document = XlC_DocumentOf(target)
+    ranges = document.createInstance("com.sun.star.sheet.SheetCellRanges")
     For Each area In XlC_AreasUno(target)
         ranges.addRangeAddress(area.getRangeAddress(), False)
     Next area
@@ -8045,7 +8231,7 @@ End Function
 ' number, so the new one is found as the one without entries.
 Private Function XlC_NewFormat(target)
     Dim sheet, formats, all, id As Long, i As Long, address, cells
-    sheet = ThisComponent.Sheets.getByName(target.Worksheet.Name)
+    sheet = XlC_DocumentOf(target.Worksheet.Cells(1, 1)).Sheets.getByName(target.Worksheet.Name)
     formats = sheet.ConditionalFormats
     cells = XlC_CellRanges(target)
     id = formats.createByRange(cells)
@@ -8130,14 +8316,16 @@ End Function
 
 ' The condition object of the format's first entry, given a cell style of its own.
 Private Function XlC_ConditionOf(target, format)
+    Dim document
     Dim styles, style, name As String, n As Long, condition
-    styles = ThisComponent.StyleFamilies.getByName("CellStyles")
+    document = XlC_DocumentOf(target)
+    styles = document.StyleFamilies.getByName("CellStyles")
     n = 1
     Do While styles.hasByName("XlC_Condition" & n)
         n = n + 1
     Loop
     name = "XlC_Condition" & n
-    style = ThisComponent.createInstance("com.sun.star.style.CellStyle")
+    style = document.createInstance("com.sun.star.style.CellStyle")
     styles.insertByName(name, style)
     format.getByIndex(0).StyleName = name
     Set condition = New XlCFormatCondition
@@ -8158,7 +8346,7 @@ Private Function XlC_FCTimePeriod(target, Optional period)
     If Not XlC_Given(period) Then Err.Raise 1004, , "FormatConditions.Add(Type:=xlTimePeriod) needs its DateOperator"
     If period < 0 Or period > 9 Then Err.Raise 1004, , "FormatConditions.Add: DateOperator " & period & " does not exist"
     XlC_FCFromScratch target, "<calcext:date-is calcext:style=""XlC_PeriodMark"" calcext:date=""" & periods(period) & """/>", "Add"
-    all = ThisComponent.Sheets.getByName(target.Worksheet.Name).ConditionalFormats.getConditionalFormats()
+    all = XlC_DocumentOf(target.Worksheet.Cells(1, 1)).Sheets.getByName(target.Worksheet.Name).ConditionalFormats.getConditionalFormats()
     For i = 0 To UBound(all)
         If all(i).getByIndex(0).Type = com.sun.star.sheet.ConditionEntryType.DATE Then
             If all(i).getByIndex(0).StyleName = "XlC_PeriodMark" Then format = all(i)
@@ -8435,7 +8623,7 @@ Private Function XlC_FCColorScale(target, Optional scaleType)
     ' The copy gives the cells' other formats new IDs (an ID can come back on
     ' another format), so the new scale is known by its first colour, which
     ' then becomes Excel's.
-    all = ThisComponent.Sheets.getByName(target.Worksheet.Name).ConditionalFormats.getConditionalFormats()
+    all = XlC_DocumentOf(target.Worksheet.Cells(1, 1)).Sheets.getByName(target.Worksheet.Name).ConditionalFormats.getConditionalFormats()
     For i = 0 To UBound(all)
         If all(i).getByIndex(0).Type = com.sun.star.sheet.ConditionEntryType.COLORSCALE Then
             ends = all(i).getByIndex(0).ColorScaleEntries
@@ -8586,7 +8774,7 @@ End Function
 Private Function XlC_FCOn(target)
     Dim all, i As Long, j As Long, mine, found As New Collection
     mine = XlC_Uno(target).getRangeAddress()
-    all = ThisComponent.Sheets.getByName(target.Worksheet.Name).ConditionalFormats.getConditionalFormats()
+    all = XlC_DocumentOf(target.Worksheet.Cells(1, 1)).Sheets.getByName(target.Worksheet.Name).ConditionalFormats.getConditionalFormats()
     For i = 0 To UBound(all)
         If XlC_AreasMeet(all(i).Range, mine) Then
             For j = 0 To all(i).getCount() - 1
@@ -8619,7 +8807,7 @@ Private Function XlC_FCItem(target, index)
             condition.Init entry, target.Worksheet.Name, target.Address(False, False)
         Case com.sun.star.sheet.ConditionEntryType.CONDITION, com.sun.star.sheet.ConditionEntryType.DATE
             Set condition = New XlCFormatCondition
-            condition.Init entry, ThisComponent.StyleFamilies.getByName("CellStyles").getByName(entry.StyleName)
+            condition.Init entry, XlC_DocumentOf(target).StyleFamilies.getByName("CellStyles").getByName(entry.StyleName)
         Case Else
             Err.Raise 1004, , "FormatConditions(" & index & ") of this kind is not supported on this engine"
     End Select
@@ -8791,7 +8979,7 @@ End Sub
 Private Sub XlC_FCDelete(target)
     Dim formats, all, i As Long, address, mine, inside As Boolean
     XlC_Formatted target, "FormatConditions", "Delete"
-    formats = ThisComponent.Sheets.getByName(target.Worksheet.Name).ConditionalFormats
+    formats = XlC_DocumentOf(target.Worksheet.Cells(1, 1)).Sheets.getByName(target.Worksheet.Name).ConditionalFormats
     all = formats.getConditionalFormats()
     For i = UBound(all) To 0 Step -1
         address = all(i).Range.getRangeAddresses()(0)
@@ -8930,7 +9118,7 @@ End Sub
 Private Function XlC_SpecialRowsMarked(target, kind, Optional values)
     Dim sheet, used, block, found, addresses, lastRow As Long, lastColumn As Long, i As Long, starts(), ends()
     If (kind = xlCellTypeVisible Or kind = xlCellTypeBlanks) And target.Areas.Count = 1 Then
-        sheet = ThisComponent.Sheets.getByName(target.Worksheet.Name)
+        sheet = XlC_DocumentOf(target.Worksheet.Cells(1, 1)).Sheets.getByName(target.Worksheet.Name)
         lastRow = target.Row + target.Rows.Count - 1
         lastColumn = target.Column + target.Columns.Count - 1
         If kind = xlCellTypeBlanks Then
@@ -9093,7 +9281,7 @@ End Sub
 ' engine's collection gave notes without one).
 Private Function XlC_CommentsOf(sheet) As Collection
     Dim i As Long, found As New Collection
-    For i = 1 To ThisComponent.Sheets.getByName(sheet.Name).getAnnotations().getCount()
+    For i = 1 To XlC_DocumentOf(sheet.Cells(1, 1)).Sheets.getByName(sheet.Name).getAnnotations().getCount()
         found.Add XlC_CommentAt(sheet, i)
     Next i
     Set XlC_CommentsOf = found
@@ -9103,7 +9291,7 @@ End Function
 ' does not gather every note each time.
 Private Function XlC_CommentAt(sheet, index)
     Dim notes, place, cell
-    notes = ThisComponent.Sheets.getByName(sheet.Name).getAnnotations()
+    notes = XlC_DocumentOf(sheet.Cells(1, 1)).Sheets.getByName(sheet.Name).getAnnotations()
     If index < 1 Or index > notes.getCount() Then Err.Raise 9, , "Comments(" & index & "): Subscript out of range"
     place = notes.getByIndex(index - 1).getPosition()
     Set cell = sheet.Cells(place.Row + 1, place.Column + 1)
@@ -9266,13 +9454,15 @@ End Function
 ' Worksheet.AutoFilterMode = False: the sheet's filter goes and the rows it hid
 ' show again, also in the saved file (tables keep their own filters).
 Private Sub XlC_AutoFilterMode(sheet, mode)
+    Dim document
     Dim all, db, cells, tab As Long, filter As Object
+    document = XlC_DocumentOf(sheet.Cells(1, 1))
     If CBool(mode) Then
         sheet.AutoFilterMode = mode
         Exit Sub
     End If
-    tab = ThisComponent.Sheets.getByName(sheet.Name).getRangeAddress().Sheet
-    all = ThisComponent.getPropertyValue("UnnamedDatabaseRanges")
+    tab = XlC_DocumentOf(sheet.Cells(1, 1)).Sheets.getByName(sheet.Name).getRangeAddress().Sheet
+    all = document.getPropertyValue("UnnamedDatabaseRanges")
     If all.hasByTable(tab) Then
         db = all.getByTable(tab)
         cells = db.getReferredCells()
@@ -9286,6 +9476,7 @@ End Sub
 
 Private Function XlC_AutoFilterObject(sheet) As Object
     Dim filter As Object
+    XlC_OfThisBookOnly sheet.Cells(1, 1), "AutoFilter"
     Set filter = New XlCAutoFilter
     filter.Init sheet
     Set XlC_AutoFilterObject = filter
@@ -9369,10 +9560,12 @@ End Sub
 ' range of the sheet, filtered but without AutoFilter buttons; Empty without one
 ' (set first: the engine's Basic gave the call before's for a sheet without).
 Private Function XlC_AdvancedFilterCells(sheet)
+    Dim document
     Dim all, db, tab As Long, query
+    document = XlC_DocumentOf(sheet.Cells(1, 1))
     XlC_AdvancedFilterCells = Empty
-    tab = ThisComponent.Sheets.getByName(sheet.Name).getRangeAddress().Sheet
-    all = ThisComponent.getPropertyValue("UnnamedDatabaseRanges")
+    tab = XlC_DocumentOf(sheet.Cells(1, 1)).Sheets.getByName(sheet.Name).getRangeAddress().Sheet
+    all = document.getPropertyValue("UnnamedDatabaseRanges")
     If Not all.hasByTable(tab) Then Exit Function
     db = all.getByTable(tab)
     If db.AutoFilter Then Exit Function
@@ -9404,12 +9597,12 @@ End Function
 Private Sub XlC_AdvancedFilter(listRange, action, criteria, copyTo, unique)
     Dim listCells, query
     If listRange.Count = 1 Then
-        listCells = XlC_AreaUno(listRange.CurrentRegion)
+        listCells = XlC_Uno(listRange.CurrentRegion)
     Else
-        listCells = XlC_AreaUno(listRange)
+        listCells = XlC_Uno(listRange)
     End If
     If IsObject(criteria) Then
-        query = XlC_AreaUno(criteria).createFilterDescriptorByObject(listCells)
+        query = XlC_Uno(criteria).createFilterDescriptorByObject(listCells)
     Else
         query = listCells.createFilterDescriptor(True)
     End If
@@ -9444,7 +9637,7 @@ Public Function XlC_CurrentRegion(target)
     Set sheet = cell.Worksheet
     lastColumn = IIf(cell.Column < sheet.Columns.Count, cell.Column, cell.Column - 1)
     lastRow = IIf(cell.Row < sheet.Rows.Count, cell.Row, cell.Row - 1)
-    around = ThisComponent.Sheets.getByName(sheet.Name).getCellRangeByPosition(IIf(cell.Column > 1, cell.Column - 2, 0), IIf(cell.Row > 1, cell.Row - 2, 0), lastColumn, lastRow)
+    around = XlC_DocumentOf(sheet.Cells(1, 1)).Sheets.getByName(sheet.Name).getCellRangeByPosition(IIf(cell.Column > 1, cell.Column - 2, 0), IIf(cell.Row > 1, cell.Row - 2, 0), lastColumn, lastRow)
     If around.queryContentCells(com.sun.star.sheet.CellFlags.VALUE + com.sun.star.sheet.CellFlags.STRING + com.sun.star.sheet.CellFlags.FORMULA + com.sun.star.sheet.CellFlags.DATETIME).getCount() = 0 Then
         Set XlC_CurrentRegion = cell
         Exit Function
@@ -9529,7 +9722,7 @@ Private Sub XlC_SetPattern(interior, member As String, value)
         Exit Sub
     End If
     For Each area In interior.Parent.Areas
-        uno = XlC_AreaUno(area)
+        uno = XlC_Uno(area)
         mark = XlC_MarkOf(uno, "OrvPatternFill")
         kind = XlC_PatternKindOf(mark)
         fore = "<fgColor indexed=""64""/>"
@@ -10035,7 +10228,7 @@ Private Sub XlC_DataSeries(target, Optional rowcol, Optional kind, Optional date
     ' Without a stop the series runs to the range's end, either way.
     If increment < 0 And mode <> com.sun.star.sheet.FillMode.GROWTH Then last = -1E+307 Else last = 1E+307
     If XlC_Given(stopValue) Then last = CDbl(stopValue)
-    XlC_AreaUno(target).fillSeries(direction, mode, unit, increment, last)
+    XlC_Uno(target).fillSeries(direction, mode, unit, increment, last)
 End Sub
 
 ' Range.AutoFill: by default a number alone in the fill's direction is
@@ -10593,7 +10786,7 @@ Private Function XlC_End(target, direction)
         Case -4161: XlC_EndVertical = False: stepBy = 1
         Case Else: Err.Raise 5, , "Range.End(" & direction & "): not a direction"
     End Select
-    XlC_EndSheet = ThisComponent.Sheets.getByName(ws.Name)
+    XlC_EndSheet = target.getCellRange().getSpreadsheet()
     used = XlC_UsedEnd(XlC_EndSheet)
     If XlC_EndVertical Then
         p = r: XlC_EndFixed = c: limit = ws.Rows.Count: XlC_EndUsed = used.EndRow + 1
@@ -10601,6 +10794,9 @@ Private Function XlC_End(target, direction)
         p = c: XlC_EndFixed = r: limit = ws.Columns.Count: XlC_EndUsed = used.EndColumn + 1
     End If
     p = XlC_EndMove(p, stepBy, limit)
+    ' Let go: a sheet kept alive keeps what its walk made of it, which every
+    ' later row deletion then updated.
+    XlC_EndSheet = Empty
     If XlC_EndVertical Then Set XlC_End = ws.Cells(p, c) Else Set XlC_End = ws.Cells(r, p)
 End Function
 
@@ -10773,7 +10969,7 @@ End Function
 Private Function XlC_Search(target, after, backwards As Boolean)
     Dim sheet, used, top As Long, left As Long, bottom As Long, right As Long, cells, search, found, at
     Set XlC_Search = Nothing
-    sheet = ThisComponent.Sheets.getByName(target.Worksheet.Name)
+    sheet = XlC_DocumentOf(target.Worksheet.Cells(1, 1)).Sheets.getByName(target.Worksheet.Name)
     used = XlC_UsedEnd(sheet)
     top = target.Row
     left = target.Column
@@ -10879,6 +11075,7 @@ End Function
 ' ListObjects.Add(SourceType, Source, LinkSource, XlListObjectHasHeaders): a database range.
 Private Function XlC_ListObjectAdd(sheet, Optional sourceType, Optional source, Optional linkSource, Optional hasHeaders)
     Dim target, name As String, n As Long, table, order As String
+    XlC_OfThisBookOnly sheet.Cells(1, 1), "ListObjects"
     If Not IsMissing(sourceType) Then
         If Not IsEmpty(sourceType) And sourceType <> 1 Then Err.Raise 1004, , "ListObjects.Add from an external source is not supported on this engine"
     End If
@@ -10949,7 +11146,8 @@ End Sub
 ' engine lists them by name, which comes after.
 Private Function XlC_ListObjectsOf(sheet)
     Dim found As New Collection, names, i As Long, tab As Long, onSheet As String, order, taken As String
-    tab = ThisComponent.Sheets.getByName(sheet.Name).getRangeAddress().Sheet
+    XlC_OfThisBookOnly sheet.Cells(1, 1), "ListObjects"
+    tab = XlC_DocumentOf(sheet.Cells(1, 1)).Sheets.getByName(sheet.Name).getRangeAddress().Sheet
     names = ThisComponent.DatabaseRanges.getElementNames()
     onSheet = Chr(10)
     For i = 0 To UBound(names)
@@ -11338,7 +11536,7 @@ End Sub
 ' the engine's own name). A chart is named before it is added, other shapes after.
 Private Function XlC_NewShapeName(sheet, kind As String) As String
     Dim page, n As Long, i As Long, taken As Boolean, shape
-    page = ThisComponent.Sheets.getByName(sheet.Name).getDrawPage()
+    page = XlC_DocumentOf(sheet.Cells(1, 1)).Sheets.getByName(sheet.Name).getDrawPage()
     n = page.getCount()
     If kind = "Chart" Then n = n + 1
     Do
@@ -11389,7 +11587,7 @@ End Sub
 ' Puts a new shape on the sheet's drawing page at a place and size in points.
 Private Sub XlC_PlaceShape(sheet, shape, left, top, width, height)
     Dim place As New com.sun.star.awt.Point, size As New com.sun.star.awt.Size
-    ThisComponent.Sheets.getByName(sheet.Name).getDrawPage().add(shape)
+    XlC_DocumentOf(sheet.Cells(1, 1)).Sheets.getByName(sheet.Name).getDrawPage().add(shape)
     ' 1 pt = 2540 / 72 hundredths of a millimetre
     place.X = CLng(left * 2540 / 72): place.Y = CLng(top * 2540 / 72)
     size.Width = CLng(width * 2540 / 72): size.Height = CLng(height * 2540 / 72)
@@ -11484,7 +11682,7 @@ End Function
 
 ' The names of the sheet's pivot tables, in the document's order.
 Private Function XlC_PivotTableNames(sheet)
-    XlC_PivotTableNames = ThisComponent.Sheets.getByName(sheet.Name).getDataPilotTables().getElementNames()
+    XlC_PivotTableNames = XlC_DocumentOf(sheet.Cells(1, 1)).Sheets.getByName(sheet.Name).getDataPilotTables().getElementNames()
 End Function
 
 Private Function XlC_PivotTableCount(sheet) As Long
@@ -11558,7 +11756,7 @@ Private Sub XlC_NormalStyle(target)
     Dim area
     If TypeName(target) <> "Range" Then Exit Sub
     For Each area In target.Areas
-        XlC_AreaUno(area).CellStyle = "Default"
+        XlC_Uno(area).CellStyle = "Default"
     Next area
 End Sub
 
@@ -11819,7 +12017,7 @@ Private Function XlC_Hyperlinks(target)
     Dim areas, links As Object
     Select Case TypeName(target)
         Case "Worksheet"
-            areas = Array(ThisComponent.Sheets.getByName(target.Name))
+            areas = Array(XlC_DocumentOf(target.Cells(1, 1)).Sheets.getByName(target.Name))
         Case "Range"
             areas = XlC_AreasUno(target)
         Case Else

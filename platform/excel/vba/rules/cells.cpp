@@ -1984,6 +1984,21 @@ void writeCopyToDestination(RewriteContext& c, const Statement& s)
                     QStringLiteral("Range.Copy Destination"));
 }
 
+// X.Cut Destination: onto another workbook the cells go by way of the
+// clipboard (the engine's move stays within one workbook).
+bool matchesCutToDestination(const RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "Cut");
+    return k >= 1 && k + 1 < c.size(s) && !c.isOp(s, k + 1, "(") &&
+           !c.arguments(s, k + 1).get(QStringLiteral("Destination"), 0).isEmpty();
+}
+
+void writeCutToDestination(RewriteContext& c, const Statement& s)
+{
+    writeMethodCall(c, s, "Cut", QStringLiteral("Destination"), QStringLiteral("XlC_CutTo"),
+                    QStringLiteral("Range.Cut Destination"));
+}
+
 // X.Merge [Across] (by name or position, of a With object too): the engine
 // merged nothing when Across was True, and kept the values of every merged
 // cell where Excel keeps the upper-left one's.
@@ -2028,6 +2043,8 @@ const StatementRule kCopyToClipboard{"Range.Copy (no destination)", matchesCopyT
                                      writeCopyToClipboard, true};
 const StatementRule kCopyToDestination{"Range.Copy Destination", matchesCopyToDestination,
                                        writeCopyToDestination, true};
+const StatementRule kCutToDestination{"Range.Cut Destination", matchesCutToDestination, writeCutToDestination,
+                                      true};
 const StatementRule kMerge{"Range.Merge", matchesMerge, writeMerge, true};
 const StatementRule kPasteSpecial{"Range.PasteSpecial", matchesPasteSpecial, writePasteSpecial, true};
 const StatementRule kReplaceBlanks{"Range.Replace of empty cells", matchesReplaceBlanks, writeReplaceBlanks};

@@ -48,8 +48,8 @@ extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteri
 extern const StatementRule kSortTextAsNumbers, kReplaceBlanks;
 extern const StatementRule kSpecialCellsByKindInWith, kFindAndTextToColumns,
     kRemoveDuplicatesAndHyperlinksAdd, kInsertCells, kValidationAdd, kValidationModify, kBorders,
-    kNegativeColor, kReplaceFormulaVersion, kCopyToClipboard, kCopyToDestination, kMerge, kPasteSpecial,
-    kSubtotal, kWholeSheetDelete, kAutoFill, kDataSeries, kAutoFitColumns, kAutoFitRows;
+    kNegativeColor, kReplaceFormulaVersion, kCopyToClipboard, kCopyToDestination, kCutToDestination, kMerge,
+    kPasteSpecial, kSubtotal, kWholeSheetDelete, kAutoFill, kDataSeries, kAutoFitColumns, kAutoFitRows;
 
 // filters.cpp: AutoFilter, its filters and ShowAllData.
 extern const StatementRule kFilterObjects, kShowAllData, kAutoFilterCall, kAdvancedFilter;
