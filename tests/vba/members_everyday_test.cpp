@@ -3099,11 +3099,14 @@ const MemberCase kCases[] = {
      "Err.Clear\n"
      "w.Range(\"A1:B3\").AutoFilter Field:=1, Criteria1:=\"Item 1\"\n"
      "t = t & \" | \" & Err.Description\n"
+     "Err.Clear\n"
+     "w.Range(\"A1:A3\").FormatConditions.AddIconSetCondition\n"
+     "t = t & \" | \" & Err.Description\n"
      "On Error GoTo 0\n"
      "Probe = t\n"
      "wb2.Close False",
-     "65535 1 20 1 Normal 1 -4108 Item 3 | 3 $A$1:$B$3 $A$2 | -4142 8.43 0 Normal 0 1 Name | ListObjects of another workbook than the macro's is not supported on this engine | AutoFilter of another workbook than the macro's is not supported on this engine",
-     "Cell(\"Sheet1\", \"B2\").ConditionalFormat.getCount() = 0 And Cell(\"Sheet1\", \"A1\").TopBorder.OuterLineWidth = 0 And Cell(\"Sheet1\", \"A1\").getString() = \"Name\""},
+     "65535 1 20 1 Normal 1 -4108 Item 3 | 3 $A$1:$B$3 $A$2 | -4142 8.43 0 Normal 0 1 Name | ListObjects of another workbook than the macro's is not supported on this engine | AutoFilter of another workbook than the macro's is not supported on this engine | FormatConditions.AddIconSetCondition of another workbook than the macro's is not supported on this engine",
+     "Cell(\"Sheet1\", \"B2\").ConditionalFormat.getCount() = 0 And Cell(\"Sheet1\", \"A2\").ConditionalFormat.getCount() = 0 And Cell(\"Sheet1\", \"A1\").TopBorder.OuterLineWidth = 0 And Cell(\"Sheet1\", \"A1\").getString() = \"Name\""},
     // A text under a format whose text section pads it (the accounting formats' "_(@_)"): its value is the
     // text, one cell or many, as the macro compares a header (the engine read it padded, " Region "); a text
     // of its own spaces keeps them, and Text shows the padding.

@@ -8512,6 +8512,8 @@ End Function
 Private Sub XlC_FCFromScratch(target, body As String, member As String)
     Dim sheets, scratchName As String, scratch, sheet, address, back, area, mark
     Dim ranges, number As Long, description As String, frozen
+    ' Its scratch sheet and the rule's cells are the macro's workbook's.
+    XlC_OfThisBookOnly target, "FormatConditions." & member
     sheets = ThisComponent.Sheets
     sheet = sheets.getByName(target.Worksheet.Name)
     address = XlC_FormatBlock(sheet, XlC_CellRanges(target).getRangeAddresses())
