@@ -5622,10 +5622,11 @@ End Function
 
 ' Worksheet.Tab.Color: VBA colours are red + 256 green + 65536 blue; the engine's are RGB.
 Private Sub XlC_SetTabColor(sheet, color)
-    Dim palette As New XlCPalette
-    XlC_DocumentOf(sheet.Cells(1, 1)).Sheets.getByName(sheet.Name).TabColor = palette.Swapped(color)
+    Dim palette As New XlCPalette, uno
+    uno = XlC_DocumentOf(sheet.Cells(1, 1)).Sheets.getByName(sheet.Name)
+    uno.TabColor = palette.Swapped(color)
     ' The loaded file's colour the engine could not take is no longer the tab's.
-    If XlC_DocumentOf(sheet.Cells(1, 1)).Sheets.getByName(sheet.Name).TabColor = palette.Swapped(color) Then XlC_Note "OrvTabColor:" & sheet.Name, ""
+    If uno.TabColor = palette.Swapped(color) Then XlC_Note "OrvTabColor:" & sheet.Name, ""
 End Sub
 
 ' Worksheet.Tab.Color (read): False for a sheet whose tab has no colour, as
@@ -9456,15 +9457,15 @@ End Function
 ' Worksheet.AutoFilterMode = False: the sheet's filter goes and the rows it hid
 ' show again, also in the saved file (tables keep their own filters).
 Private Sub XlC_AutoFilterMode(sheet, mode)
-    Dim document
     Dim all, db, cells, tab As Long, filter As Object
-    document = XlC_DocumentOf(sheet.Cells(1, 1))
     If CBool(mode) Then
         sheet.AutoFilterMode = mode
         Exit Sub
     End If
-    tab = XlC_DocumentOf(sheet.Cells(1, 1)).Sheets.getByName(sheet.Name).getRangeAddress().Sheet
-    all = document.getPropertyValue("UnnamedDatabaseRanges")
+    ' Taken first: another workbook's filter is refused before anything changes.
+    Set filter = XlC_AutoFilterObject(sheet)
+    tab = ThisComponent.Sheets.getByName(sheet.Name).getRangeAddress().Sheet
+    all = ThisComponent.getPropertyValue("UnnamedDatabaseRanges")
     If all.hasByTable(tab) Then
         db = all.getByTable(tab)
         cells = db.getReferredCells()
@@ -9472,7 +9473,6 @@ Private Sub XlC_AutoFilterMode(sheet, mode)
         db.AutoFilter = False
     End If
     sheet.AutoFilterMode = False
-    Set filter = XlC_AutoFilterObject(sheet)
     filter.Forget
 End Sub
 
@@ -9561,13 +9561,12 @@ End Sub
 ' The list an advanced filter filters in place: the engine's unnamed database
 ' range of the sheet, filtered but without AutoFilter buttons; Empty without one
 ' (set first: the engine's Basic gave the call before's for a sheet without).
+' A sheet of the macro's workbook: its callers refuse another's filters first.
 Private Function XlC_AdvancedFilterCells(sheet)
-    Dim document
     Dim all, db, tab As Long, query
-    document = XlC_DocumentOf(sheet.Cells(1, 1))
     XlC_AdvancedFilterCells = Empty
-    tab = XlC_DocumentOf(sheet.Cells(1, 1)).Sheets.getByName(sheet.Name).getRangeAddress().Sheet
-    all = document.getPropertyValue("UnnamedDatabaseRanges")
+    tab = ThisComponent.Sheets.getByName(sheet.Name).getRangeAddress().Sheet
+    all = ThisComponent.getPropertyValue("UnnamedDatabaseRanges")
     If Not all.hasByTable(tab) Then Exit Function
     db = all.getByTable(tab)
     If db.AutoFilter Then Exit Function
