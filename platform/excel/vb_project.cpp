@@ -435,7 +435,11 @@ QVariant runProcedure(const BookState& book, const QString& procedure, const QVa
         Sequence<sal_Int16> outIndex;
         Sequence<Any> out;
         watchdog.emplace(book.app->process.processId(), timeLimitMs + RunWatchdog::graceMs(timeLimitMs));
-        result = script->invoke(in, outIndex, out);
+        // On the engine's main thread: the engine's Basic yields to its event
+        // loop in every procedure call that runs a few statements, which on a
+        // bridge thread means waiting for the main thread each time (some
+        // 55 µs a call, against 5 on the main thread).
+        result = onEngineThread(*book.app, [&] { return script->invoke(in, outIndex, out); });
     } catch (...) {
         if (watchdog && watchdog->fired())
             throw engineEnded(); // nothing left to clean up
