@@ -92,6 +92,22 @@ Function P_Lookup()
     Next i
     P_Lookup = GetSystemTicks() - t
 End Function
+Function P_RowSum()
+    Dim t As Long, i As Long, x
+    t = GetSystemTicks()
+    For i = 2 To 4001
+        x = WorksheetFunction.Sum(Range(Cells(i, 2), Cells(i, 3)))
+    Next i
+    P_RowSum = GetSystemTicks() - t
+End Function
+Function P_MaxOfValues()
+    Dim t As Long, i As Long, x
+    t = GetSystemTicks()
+    For i = 2 To 4001
+        x = WorksheetFunction.Max(x, Cells(i, 2).Value)
+    Next i
+    P_MaxOfValues = GetSystemTicks() - t
+End Function
 Function P_DictItem()
     Dim t As Long, i As Long, x, d
     Set d = CreateObject("Scripting.Dictionary")

@@ -3214,6 +3214,87 @@ const MemberCase kCases[] = {
      "wb.Close False",
      "2 Report &D $1:$1 1 | 1 [] [] 1",
      "ThisComponent.StyleFamilies.getByName(\"PageStyles\").getByName(ThisComponent.Sheets.getByIndex(0).PageStyle).IsLandscape = False"},
+    // WorksheetFunction's statistics of ranges: texts, blanks and a formula's empty text
+    // left out as Excel leaves them (CountA counts the empty text), unions and areas
+    // one by one, and whole columns beside other ranges (the engine's function access
+    // refused those).
+    {"WorksheetFunction_StatisticsOfRangesAsExcelCountsThem",
+     "Range(\"A1\").Value = 5: Range(\"A2\").Value = \"x\": Range(\"A4\").Formula = \"=\"\"\"\"\": Range(\"A5\").Value = 7\n"
+     "Range(\"A6\").NumberFormat = \"@\": Range(\"A6\").Value = \"8\"\n"
+     "Range(\"A7\").Value = -2.5: Range(\"C2\").Value = 10: Range(\"C9\").Value = 3\n"
+     "With WorksheetFunction\n"
+     "    Probe = .Sum(Range(\"A1:A8\")) & \" \" & .Count(Range(\"A1:A8\")) & \" \" & .CountA(Range(\"A1:A8\")) & \" \" & .Max(Range(\"A1:A8\")) & \" \" & _\n"
+     "        .Min(Range(\"A1:A8\")) & \" \" & .Average(Range(\"A1:A8\")) & \" \" & .Product(Range(\"A1:A8\")) & \" \" & .Median(Range(\"A1:A8\"))\n"
+     "End With\n"
+     "Probe = Probe & \" | \" & WorksheetFunction.Sum(Union(Range(\"A1\"), Range(\"A7\"))) & \" \" & Application.WorksheetFunction.Sum(Range(\"A1:A7,C1:C3\"), 1) & \" \" & _\n"
+     "    WorksheetFunction.Count(Range(\"A1\"), Range(\"C:C\")) & \" \" & WorksheetFunction.Sum(Range(\"A1,A7\"), Range(\"C:C\")) & \" \" & WorksheetFunction.CountA(Range(\"A:A\"))",
+     "9.5 3 6 7 -2.5 3.16666666666667 -87.5 5 | 2.5 20.5 3 15.5 6",
+     ""},
+    // Of values and lists: a truth value counts 1, a list is one row, a cell's
+    // value in a loop (each call took 1.2 ms on the engine's own WorksheetFunction).
+    {"WorksheetFunction_StatisticsOfValuesAndLists",
+     "Dim a, b, t(1 To 3) As Double, i As Long, m As Double\n"
+     "a = 2: b = True\n"
+     "Range(\"A1:A3\").Value = 4\n"
+     "t(1) = 1: t(2) = 2\n"
+     "For i = 1 To 3\n"
+     "    m = WorksheetFunction.Max(m, Cells(i, 1).Value, i)\n"
+     "Next i\n"
+     "Probe = WorksheetFunction.Sum(a, b) & \" \" & WorksheetFunction.Max(Range(\"C1:C5\")) & \" \" & WorksheetFunction.Sum(CCur(2.5), 1) & \" \" & _\n"
+     "    WorksheetFunction.Sum(Range(\"A1:A3\").Value) & \" \" & WorksheetFunction.Sum(Array(1, 2, 3)) & \" \" & WorksheetFunction.Max(t) & \" \" & _\n"
+     "    WorksheetFunction.Count(Array(1, \"x\", 3)) & \" \" & m",
+     "3 0 3.5 12 6 2 2 4",
+     ""},
+    // Another workbook's ranges are its own cells; what cannot be computed raises
+    // Excel's 1004 (the engine raised an engine exception, error 1).
+    {"WorksheetFunction_StatisticsOfAnotherWorkbookAndTheirErrors",
+     "Dim wf, w As Worksheet, wb2 As Workbook, x\n"
+     "Set wf = Application.WorksheetFunction\n"
+     "Range(\"A1:A3\").Value = 2\n"
+     "Set wb2 = Workbooks.Add\n"
+     "Set w = wb2.Sheets(1)\n"
+     "w.Range(\"A1:A3\").Value = 7\n"
+     "w.Range(\"B1\").Formula = \"=1/0\"\n"
+     "ThisWorkbook.Activate\n"
+     "Probe = wf.Sum(w.Range(\"A1:A3\")) & \" \" & wf.Sum(Range(\"A1:A3\")) & \" \" & wf.Max(w.Range(\"A1:A3\"), 9) & \" \" & wf.Sum(w.Range(\"A1:A2\"), Range(\"A1\"))\n"
+     "On Error Resume Next\n"
+     "x = wf.Sum(w.Range(\"A1:B3\"))\n"
+     "Probe = Probe & \" | \" & Err.Number & \" \" & Err.Description\n"
+     "Err.Clear\n"
+     "x = WorksheetFunction.Average(Range(\"D1:D2\"))\n"
+     "Probe = Probe & \" | \" & Err.Number & \" \" & Err.Description\n"
+     "On Error GoTo 0\n"
+     "wb2.Close False",
+     "21 6 9 16 | 1004 Unable to get the Sum property of the WorksheetFunction class | 1004 Unable to get the Average property of the WorksheetFunction class",
+     ""},
+    // Formulas written into a scratch workbook, from it or from this one: the
+    // engine's first formula in a workbook starts that workbook's events, which
+    // made it the active one when they ran (after the macro had gone back to
+    // this workbook, or while it wrote from this one), and the cells written
+    // next went into the scratch workbook.
+    {"AnotherWorkbook_FormulasWrittenThenBackToThisOne",
+     "Dim wb2 As Workbook, w As Worksheet, wb3 As Workbook, wb4 As Workbook\n"
+     "Range(\"A1\").Value = 2\n"
+     "Set wb2 = Workbooks.Add\n"
+     "Set w = wb2.Sheets(1)\n"
+     "w.Range(\"A1\").Value = 7\n"
+     "w.Range(\"B1\").Formula = \"=A1*2\"\n"
+     "ThisWorkbook.Activate\n"
+     "Cells(3, 3).Value = 9\n"
+     "Probe = (ActiveSheet.Parent.Name = ThisWorkbook.Name) & \" \" & ThisWorkbook.Sheets(1).Range(\"C3\").Value & \"/\" & w.Range(\"C3\").Value & \" \" & w.Range(\"B1\").Value\n"
+     "w.Range(\"B2\").FormulaR1C1 = \"=R1C1+1\"\n"
+     "Set wb3 = Workbooks.Add\n"
+     "Probe = Probe & \" \" & (ActiveWorkbook.Name = wb3.Name) & \" \" & (ActiveSheet.Parent.Name = wb3.Name)\n"
+     "Set wb4 = Workbooks.Add\n"
+     "ThisWorkbook.Activate\n"
+     "wb4.Sheets(1).Range(\"A1\").Formula = \"=2+2\"\n"
+     "Range(\"D4\").Value = \"here\"\n"
+     "Probe = Probe & \" \" & ThisWorkbook.Sheets(1).Range(\"D4\").Value & \"/\" & wb4.Sheets(1).Range(\"D4\").Value & \" \" & (ActiveWorkbook.Name = ThisWorkbook.Name) & \" \" & wb4.Sheets(1).Range(\"A1\").Value\n"
+     "wb4.Close False\n"
+     "wb3.Close False\n"
+     "wb2.Close False",
+     "True 9/ 14 True True here/ True 4",
+     ""},
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);

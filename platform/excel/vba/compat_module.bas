@@ -264,6 +264,11 @@ Private XlC_EndFixed As Long
 Private XlC_EndUsed As Long
 ' Whether the last worksheet function was computed in its sheet.
 Private XlC_InSheetDone As Boolean
+' The engine's function access the statistics share (XlC_WsfStatistic).
+Private XlC_Functions As Object
+' The workbooks other than the macro's that the engine has had a formula
+' written into (XlC_BeforeEngineFormula).
+Private XlC_FormulaBooks As Collection
 
 ' The first colour of a colour scale on its way from its scratch sheet: one
 ' step off Excel's red.
@@ -3160,7 +3165,7 @@ End Function
 
 ' Range.Formula on a block: Excel shifts relative references cell by cell.
 Private Sub XlC_SetFormula(target, given)
-    Dim formula, general As Boolean
+    Dim formula, general As Boolean, active As String
     If XlC_WroteConstant(target, given) Then Exit Sub
     If XlC_SheetsProtected() Then XlC_NeedUnprotected target, "Range.Formula"
     If IsArray(given) Then
@@ -3172,6 +3177,7 @@ Private Sub XlC_SetFormula(target, given)
     End If
     general = XlC_IsGeneral(target.Cells(1, 1))
     formula = XlC_EngineFormula(given)
+    active = XlC_BeforeEngineFormula(target)
     If IsArray(formula) Then
         target.Formula = formula
     ElseIf InStr(formula, "[@") > 0 And Left(CStr(formula), 1) = "=" Then
@@ -3183,7 +3189,44 @@ Private Sub XlC_SetFormula(target, given)
         target.Cells(1, 1).Formula = formula
         XlC_FillFormula target
     End If
+    XlC_AfterEngineFormula active
     XlC_Compute target, general
+End Sub
+
+' The engine's first formula written into a workbook other than the macro's
+' starts that workbook's VBA events, which make it the active workbook once
+' the engine's event loop gets to them: while the macro writes into it from
+' the macro's workbook, or after the macro has gone back there (the macro
+' runs on the engine's main thread, whose event loop it lets run only now
+' and then). Before such a first formula the active workbook's name, which
+' XlC_AfterEngineFormula gives its place back once the events have run;
+' empty for the others.
+Private Function XlC_BeforeEngineFormula(target) As String
+    Dim book As String, known
+    book = XlC_BookOf(target)
+    If book = ThisWorkbook.Name Then Exit Function
+    If XlC_FormulaBooks Is Nothing Then Set XlC_FormulaBooks = New Collection
+    For Each known In XlC_FormulaBooks
+        If known = book Then Exit Function
+    Next known
+    XlC_FormulaBooks.Add book
+    XlC_BeforeEngineFormula = ActiveWorkbook.Name
+End Function
+
+Private Sub XlC_AfterEngineFormula(active As String)
+    If active = "" Then Exit Sub
+    XlC_RunEvents
+    If ActiveWorkbook.Name = active Then Exit Sub
+    Workbooks(active).Activate
+    XlC_RunEvents
+End Sub
+
+' Lets the engine's event loop run what it has been given: the events a
+' formula's workbook starts take two of its rounds, a third is for margin.
+Private Sub XlC_RunEvents()
+    DoEvents
+    DoEvents
+    DoEvents
 End Sub
 
 ' The formula of the top-left cell of `target` (one area) given to its other
@@ -3530,11 +3573,12 @@ End Function
 
 ' Range.FormulaR1C1 (the macro recorder's): the same references to a table's row.
 Private Sub XlC_SetFormulaR1C1(target, given)
-    Dim formula, general As Boolean
+    Dim formula, general As Boolean, active As String
     If XlC_WroteConstant(target, given) Then Exit Sub
     If XlC_SheetsProtected() Then XlC_NeedUnprotected target, "Range.FormulaR1C1"
     general = XlC_IsGeneral(target.Cells(1, 1))
     formula = XlC_EngineFormula(given)
+    active = XlC_BeforeEngineFormula(target)
     If IsArray(formula) Then
         target.FormulaR1C1 = formula
     ElseIf InStr(formula, "[@") > 0 And Left(CStr(formula), 1) = "=" Then
@@ -3546,6 +3590,7 @@ Private Sub XlC_SetFormulaR1C1(target, given)
         target.Cells(1, 1).FormulaR1C1 = formula
         XlC_FillFormula target
     End If
+    XlC_AfterEngineFormula active
     XlC_Compute target, general
 End Sub
 
@@ -3693,7 +3738,7 @@ Private Sub XlC_SetQuoted(target, value)
 End Sub
 
 Private Sub XlC_SetValue(target, value)
-    Dim general As Boolean, typed As Boolean, source
+    Dim general As Boolean, typed As Boolean, source, active As String
     If XlC_SheetsProtected() Then XlC_NeedUnprotected target, "Range.Value"
     If IsObject(value) Then
         ' A range's values, its dates and error values as the rest: the
@@ -3719,6 +3764,7 @@ Private Sub XlC_SetValue(target, value)
                 ' again only for a cell not in General (Basic's And reads both
                 ' of its sides, and formulas are mostly written in loops).
                 general = XlC_IsGeneral(target)
+                active = XlC_BeforeEngineFormula(target)
                 If general Then
                     target.Formula = XlC_EngineFormula(value)
                 ElseIf target.NumberFormat = "@" Then
@@ -3726,6 +3772,7 @@ Private Sub XlC_SetValue(target, value)
                 Else
                     target.Formula = XlC_EngineFormula(value)
                 End If
+                XlC_AfterEngineFormula active
                 XlC_Compute target, general
                 Exit Sub
             End If
@@ -4954,6 +5001,73 @@ End Function
 
 Private Function XlC_WsfAggregate(fn, options, ParamArray refs())
     XlC_WsfAggregate = XlC_InSheet("Aggregate", "AGGREGATE(" & CLng(fn) & "," & CLng(options) & XlC_FormulaArguments(refs) & ")")
+End Function
+
+' WorksheetFunction.Sum, Average, Max, Min, Count, CountA, Product and Median
+' by one function access given the engine's own ranges: the engine's
+' WorksheetFunction made a function access of its own at each call (the sum
+' of a row took 1.2 ms). The values are taken as that WorksheetFunction takes
+' them: a truth value as 1 or 0, an empty one as 0, a list as one row, and the
+' areas of a range one by one, whole columns as far down as their sheet is
+' used (the function access lays the ranges it is given one under another,
+' and a whole column left no room for a second one). What cannot be computed
+' raises Excel's 1004. CountA counts in the sheet where it can: the function
+' access takes a formula's empty text for an empty cell.
+Private Function XlC_WsfStatistic(member As String, ParamArray args())
+    Dim values(), i As Long, n As Long, a As Long, area, columns As Long
+    If member = "CountA" Then
+        XlC_WsfStatistic = XlC_SheetCall(member, args)
+        If XlC_InSheetDone Then Exit Function
+    End If
+    On Error GoTo Failed
+    If XlC_Functions Is Nothing Then Set XlC_Functions = CreateUnoService("com.sun.star.sheet.FunctionAccess")
+    ReDim values(UBound(args))
+    For i = 0 To UBound(args)
+        If IsObject(args(i)) Then
+            area = args(i).getCellRange()
+            If area.supportsService("com.sun.star.sheet.SheetCellRanges") Then
+                ReDim Preserve values(UBound(values) + area.getCount() - 1)
+                For a = 0 To area.getCount() - 2
+                    values(n) = XlC_UsedRowsOf(area.getByIndex(a))
+                    n = n + 1
+                Next a
+                area = area.getByIndex(area.getCount() - 1)
+            End If
+            values(n) = XlC_UsedRowsOf(area)
+        ElseIf IsArray(args(i)) Then
+            columns = -1
+            On Error Resume Next
+            columns = UBound(args(i), 2)
+            On Error GoTo Failed
+            If columns = -1 Then values(n) = Array(args(i)) Else values(n) = args(i)
+        ElseIf VarType(args(i)) = 11 Then
+            values(n) = IIf(args(i), 1, 0)
+        ElseIf IsEmpty(args(i)) Then
+            values(n) = 0
+        Else
+            values(n) = args(i)
+        End If
+        n = n + 1
+    Next i
+    XlC_WsfStatistic = XlC_Functions.callFunction(UCase(member), values)
+    Exit Function
+Failed:
+    Err.Raise 1004, , "Unable to get the " & member & " property of the WorksheetFunction class"
+End Function
+
+' An engine range that reaches its sheet's last row, cut at the sheet's used
+' area (to its first row where it starts below that area).
+Private Function XlC_UsedRowsOf(area)
+    Dim a, sheet, last As Long
+    a = area.getRangeAddress()
+    sheet = area.getSpreadsheet()
+    If a.EndRow < sheet.getRows().getCount() - 1 Then
+        XlC_UsedRowsOf = area
+        Exit Function
+    End If
+    last = XlC_UsedEnd(sheet).EndRow
+    If last < a.StartRow Then last = a.StartRow
+    XlC_UsedRowsOf = sheet.getCellRangeByPosition(a.StartColumn, a.StartRow, a.EndColumn, last)
 End Function
 
 Private Function XlC_WsfInSheet(member As String, ParamArray args())

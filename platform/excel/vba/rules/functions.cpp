@@ -81,6 +81,26 @@ const QHash<QString, QString>& modernStatistics()
     return names;
 }
 
+// The statistics over lists of values and ranges that the module computes by
+// one function access of its own (the engine's WorksheetFunction made one at
+// each call).
+const QStringList& listStatistics()
+{
+    static const QStringList names = {QStringLiteral("Sum"),     QStringLiteral("Average"),
+                                      QStringLiteral("Max"),     QStringLiteral("Min"),
+                                      QStringLiteral("Count"),   QStringLiteral("CountA"),
+                                      QStringLiteral("Product"), QStringLiteral("Median")};
+    return names;
+}
+
+QString listStatisticName(const Token& t)
+{
+    for (const QString& name : listStatistics())
+        if (t.text.compare(name, Qt::CaseInsensitive) == 0)
+            return name;
+    return {};
+}
+
 // [Application.]WorksheetFunction.VLookup(…), HLookup, Match, Index (also of a
 // variable holding WorksheetFunction): raise when nothing is found; Subtotal,
 // Aggregate: leave out the rows a filter hides (the engine's compute apart from
@@ -100,6 +120,8 @@ QString worksheetFunctionName(const Token& t)
         return QStringLiteral("Subtotal");
     if (t.is("Aggregate"))
         return QStringLiteral("Aggregate");
+    if (const QString statistic = listStatisticName(t); !statistic.isEmpty())
+        return statistic;
     for (const QString& name : conditional)
         if (t.text.compare(name, Qt::CaseInsensitive) == 0)
             return name;
@@ -137,11 +159,13 @@ bool inWorksheetFunctionWith(const RewriteContext& c, const Statement& s, int do
 void writeWorksheetFunctionCall(RewriteContext& c, const Statement& s, int from, int member)
 {
     const QString name = worksheetFunctionName(c.tok(s, member));
-    const bool inSheet = !isLookup(c.tok(s, member)) && name != QLatin1String("Subtotal") &&
+    const bool statistic = !listStatisticName(c.tok(s, member)).isEmpty();
+    const bool inSheet = !statistic && !isLookup(c.tok(s, member)) && name != QLatin1String("Subtotal") &&
                          name != QLatin1String("Aggregate");
     c.replace(s, from, member + 2,
-              inSheet ? QStringLiteral("XlC_WsfInSheet(\"%1\", ").arg(name)
-                      : QStringLiteral("XlC_Wsf%1(").arg(name));
+              statistic ? QStringLiteral("XlC_WsfStatistic(\"%1\", ").arg(name)
+              : inSheet ? QStringLiteral("XlC_WsfInSheet(\"%1\", ").arg(name)
+                        : QStringLiteral("XlC_Wsf%1(").arg(name));
     c.note(QStringLiteral("WorksheetFunction.") + name);
 }
 
@@ -1184,6 +1208,9 @@ void writeWorksheetFunctionBlanks(RewriteContext& c, const Statement& s)
     for (int k = 0; k + 3 < c.size(s); ++k) {
         if (!c.isOp(s, k + 1, ".") || !c.isOp(s, k + 3, "(") ||
             !(isWorksheetFunction(c, s, k) || (c.isWord(s, k, "Application") && !c.isOp(s, k - 1, "."))))
+            continue;
+        // WorksheetFunction's list statistics take blanks and areas themselves.
+        if (isWorksheetFunction(c, s, k) && !listStatisticName(c.tok(s, k + 2)).isEmpty())
             continue;
         const QString name = c.tok(s, k + 2).text.toLower();
         const auto function = blankTakingFunctions().find(name);
