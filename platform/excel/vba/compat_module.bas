@@ -5003,23 +5003,32 @@ Private Function XlC_WsfAggregate(fn, options, ParamArray refs())
     XlC_WsfAggregate = XlC_InSheet("Aggregate", "AGGREGATE(" & CLng(fn) & "," & CLng(options) & XlC_FormulaArguments(refs) & ")")
 End Function
 
-' WorksheetFunction.Sum, Average, Max, Min, Count, CountA, Product and Median
-' by one function access given the engine's own ranges: the engine's
+' WorksheetFunction.Sum, Average, Max, Min, Count, CountA, Product and Median;
+' what cannot be computed raises Excel's 1004.
+Private Function XlC_WsfStatistic(member As String, ParamArray args())
+    On Error GoTo Failed
+    XlC_WsfStatistic = XlC_ListStatistic(member, args)
+    Exit Function
+Failed:
+    Err.Raise 1004, , "Unable to get the " & member & " property of the WorksheetFunction class"
+End Function
+
+' Sum, Average, Max, Min, Count, CountA, Product or Median of `args` by one
+' function access given the engine's own ranges: the engine's
 ' WorksheetFunction made a function access of its own at each call (the sum
 ' of a row took 1.2 ms). The values are taken as that WorksheetFunction takes
 ' them: a truth value as 1 or 0, an empty one as 0, a list as one row, and the
 ' areas of a range one by one, whole columns as far down as their sheet is
 ' used (the function access lays the ranges it is given one under another,
-' and a whole column left no room for a second one). What cannot be computed
-' raises Excel's 1004. CountA counts in the sheet where it can: the function
+' and a whole column left no room for a second one). An error result raises
+' the engine's error. CountA counts in the sheet where it can: the function
 ' access takes a formula's empty text for an empty cell.
-Private Function XlC_WsfStatistic(member As String, ParamArray args())
+Private Function XlC_ListStatistic(member As String, args)
     Dim values(), i As Long, n As Long, a As Long, area, columns As Long
     If member = "CountA" Then
-        XlC_WsfStatistic = XlC_SheetCall(member, args)
+        XlC_ListStatistic = XlC_SheetCall(member, args)
         If XlC_InSheetDone Then Exit Function
     End If
-    On Error GoTo Failed
     If XlC_Functions Is Nothing Then Set XlC_Functions = CreateUnoService("com.sun.star.sheet.FunctionAccess")
     ReDim values(UBound(args))
     For i = 0 To UBound(args)
@@ -5038,7 +5047,7 @@ Private Function XlC_WsfStatistic(member As String, ParamArray args())
             columns = -1
             On Error Resume Next
             columns = UBound(args(i), 2)
-            On Error GoTo Failed
+            On Error GoTo 0
             If columns = -1 Then values(n) = Array(args(i)) Else values(n) = args(i)
         ElseIf VarType(args(i)) = 11 Then
             values(n) = IIf(args(i), 1, 0)
@@ -5049,10 +5058,7 @@ Private Function XlC_WsfStatistic(member As String, ParamArray args())
         End If
         n = n + 1
     Next i
-    XlC_WsfStatistic = XlC_Functions.callFunction(UCase(member), values)
-    Exit Function
-Failed:
-    Err.Raise 1004, , "Unable to get the " & member & " property of the WorksheetFunction class"
+    XlC_ListStatistic = XlC_Functions.callFunction(UCase(member), values)
 End Function
 
 ' An engine range that reaches its sheet's last row, cut at the sheet's used
@@ -5399,9 +5405,16 @@ End Function
 ' error (#DIV/0! for the average of no numbers, #NUM! for Large past the
 ' end), as in Excel, where the engine failed with "Property or method not
 ' found: Value". One argument goes to the engine's WorksheetFunction; more, or
-' a result that fails there, are computed as the sheet's formula.
+' a result that fails there, are computed as the sheet's formula; the list
+' statistics (XlC_ListStatistic) go to the layer's function access first.
 Private Function XlC_AppStatistic(name As String, ParamArray args())
     Dim wf
+    Select Case name
+        Case "Sum", "Average", "Max", "Min", "Count", "CountA", "Product", "Median"
+            On Error GoTo InSheet
+            XlC_AppStatistic = XlC_ListStatistic(name, args)
+            Exit Function
+    End Select
     If UBound(args) <> 0 Then GoTo InSheet
     Set wf = Application.WorksheetFunction
     On Error GoTo InSheet
