@@ -5401,42 +5401,37 @@ Private Function XlC_IndexValues(source, r As Long, c As Long)
     End If
 End Function
 
-' Application.Sum, Average, Large, … : the error value of a result that is an
-' error (#DIV/0! for the average of no numbers, #NUM! for Large past the
+' Application.Large, Mode, StDev, … : the error value of a result that is an
+' error (#DIV/0! for the deviation of no numbers, #NUM! for Large past the
 ' end), as in Excel, where the engine failed with "Property or method not
 ' found: Value". One argument goes to the engine's WorksheetFunction; more, or
-' a result that fails there, are computed as the sheet's formula; the list
-' statistics (XlC_ListStatistic) go to the layer's function access first.
+' a result that fails there, are computed as the sheet's formula.
 Private Function XlC_AppStatistic(name As String, ParamArray args())
     Dim wf
-    Select Case name
-        Case "Sum", "Average", "Max", "Min", "Count", "CountA", "Product", "Median"
-            On Error GoTo InSheet
-            XlC_AppStatistic = XlC_ListStatistic(name, args)
-            Exit Function
-    End Select
     If UBound(args) <> 0 Then GoTo InSheet
     Set wf = Application.WorksheetFunction
     On Error GoTo InSheet
     Select Case name
-        Case "Sum": XlC_AppStatistic = wf.Sum(args(0))
-        Case "Average": XlC_AppStatistic = wf.Average(args(0))
-        Case "Max": XlC_AppStatistic = wf.Max(args(0))
-        Case "Min": XlC_AppStatistic = wf.Min(args(0))
-        Case "Count": XlC_AppStatistic = wf.Count(args(0))
-        Case "CountA": XlC_AppStatistic = wf.CountA(args(0))
-        Case "Median": XlC_AppStatistic = wf.Median(args(0))
         Case "Mode": XlC_AppStatistic = wf.Mode(args(0))
         Case "StDev": XlC_AppStatistic = wf.StDev(args(0))
         Case "StDevP": XlC_AppStatistic = wf.StDevP(args(0))
         Case "Var": XlC_AppStatistic = wf.Var(args(0))
         Case "VarP": XlC_AppStatistic = wf.VarP(args(0))
-        Case "Product": XlC_AppStatistic = wf.Product(args(0))
         Case Else: GoTo InSheet
     End Select
     Exit Function
 InSheet:
     XlC_AppStatistic = XlC_Evaluate(ActiveSheet, XlC_FormulaCall(name, args))
+End Function
+
+' Application's list statistics (XlC_ListStatistic); an error result is the
+' error value, computed as the sheet's formula.
+Private Function XlC_AppListStatistic(name As String, ParamArray args())
+    On Error GoTo InSheet
+    XlC_AppListStatistic = XlC_ListStatistic(name, args)
+    Exit Function
+InSheet:
+    XlC_AppListStatistic = XlC_Evaluate(ActiveSheet, XlC_FormulaCall(name, args))
 End Function
 
 ' Validation lists keep their items as written (the engine lower-cases and unquotes them).

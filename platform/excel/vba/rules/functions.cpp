@@ -385,7 +385,10 @@ int writeApplicationStatistic(RewriteContext& c, const TokenSite& at)
     const Statement& s = at.s;
     const int k = at.k;
     const QString name = applicationStatistic(c.tok(s, k + 2));
-    c.replace(s, k, k + 4, QStringLiteral("XlC_AppStatistic(\"%1\", ").arg(name));
+    const bool list = !listStatisticName(c.tok(s, k + 2)).isEmpty();
+    c.replace(
+        s, k, k + 4,
+        QStringLiteral("XlC_App%1Statistic(\"%2\", ").arg(list ? QStringLiteral("List") : QString(), name));
     c.note(QStringLiteral("Application.") + name);
     return k + 3;
 }
@@ -1209,8 +1212,8 @@ void writeWorksheetFunctionBlanks(RewriteContext& c, const Statement& s)
         if (!c.isOp(s, k + 1, ".") || !c.isOp(s, k + 3, "(") ||
             !(isWorksheetFunction(c, s, k) || (c.isWord(s, k, "Application") && !c.isOp(s, k - 1, "."))))
             continue;
-        // WorksheetFunction's list statistics take blanks and areas themselves.
-        if (isWorksheetFunction(c, s, k) && !listStatisticName(c.tok(s, k + 2)).isEmpty())
+        // The list statistics take blanks and areas themselves.
+        if (!listStatisticName(c.tok(s, k + 2)).isEmpty())
             continue;
         const QString name = c.tok(s, k + 2).text.toLower();
         const auto function = blankTakingFunctions().find(name);
