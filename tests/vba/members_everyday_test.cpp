@@ -284,6 +284,21 @@ const MemberCase kCases[] = {
      "b = d(\"r\"): b(1, 1) = \"z\"\nRange(\"C1\").Value = d(\"r\")(1, 1) & d(\"r\")(2, 2)\n"
      "Probe = d(\"r\")(1, 1) & \" \" & b(1, 1) & \" \" & UBound(d(\"r\"), 2)",
      "q z 2", "V(\"Sheet1\", \"C1\") = \"q4\""},
+    // A key renamed keeps its item and place; a missing key and a key already there fail as in Excel.
+    {"Dictionary_KeyRenamedInItsPlace",
+     "Dim d, s\n"
+     "Set d = CreateObject(\"Scripting.Dictionary\")\n"
+     "d(\"a\") = 1: d(\"b\") = 2: d(\"c\") = 3\n"
+     "d.Key(\"b\") = \"B2\"\n"
+     "s = Join(d.Keys, \",\") & \" \" & d(\"B2\") & \" \" & d.Exists(\"b\")\n"
+     "On Error Resume Next\n"
+     "d.Key(\"zz\") = \"y\"\n"
+     "s = s & \" \" & Err.Number\n"
+     "Err.Clear\n"
+     "d.Key(\"a\") = \"c\"\n"
+     "Probe = s & \" \" & Err.Number & \" \" & Join(d.Items, \",\")",
+     "a,B2,c 2 False 32811 457 1,2,3",
+     ""},
     // A conditional format's font and fill as the macro set them; the style the program gave it is
     // no cell style of the workbook's (Excel's gallery showed "XlC_Condition1").
     {"FormatCondition_BoldWithoutColour",
@@ -797,17 +812,19 @@ const MemberCase kCases[] = {
      "V(\"Sheet1\", \"A5\") = \"Rep\" And V(\"Sheet1\", \"B5\") = 40688 And NumFmt(\"Sheet1\", \"B5\") = "
      "\"m/d/yyyy\" And HasFormula(\"Sheet1\", \"D3\")"},
     // An operation pasted onto empty cells (the engine crashed): empty cells count as 0; a copied
-    // blank leaves its cell empty, and text alone is pasted as it is.
+    // blank leaves its cell empty, and text alone is pasted as it is. A number copied from one cell
+    // onto one empty cell crashed it too.
     {"PasteSpecial_OperationOntoEmptyCells",
      "Range(\"A1:A3\").Value = Application.Transpose(Array(\"\", 2, 3))\nRange(\"A1:A3\").Copy\n"
      "Range(\"C1\").PasteSpecial Paste:=xlPasteValues, Operation:=xlMultiply\n"
      "Range(\"E1\").PasteSpecial Paste:=xlPasteValues, Operation:=xlSubtract, Transpose:=True\n"
      "Range(\"A5\").Value = \"t\"\nRange(\"A5\").Copy\nRange(\"C5\").PasteSpecial Operation:=xlAdd\n"
+     "Range(\"A7\").Value = 10\nRange(\"A7\").Copy\nRange(\"C7\").PasteSpecial xlPasteValues, xlAdd\n"
      "Application.CutCopyMode = False\n"
      "Probe = IsEmpty(Range(\"C1\").Value) & \" \" & Range(\"C2\").Value & Range(\"C3\").Value & \" \" & "
      "IsEmpty(Range(\"E1\").Value) & \" \" & Range(\"F1\").Value & Range(\"G1\").Value & \" \" & "
-     "Range(\"C5\").Value",
-     "True 00 True -2-3 t", "V(\"Sheet1\", \"C3\") = 0 And V(\"Sheet1\", \"G1\") = -3"},
+     "Range(\"C5\").Value & \" \" & Range(\"C7\").Value",
+     "True 00 True -2-3 t 10", "V(\"Sheet1\", \"C3\") = 0 And V(\"Sheet1\", \"G1\") = -3"},
     // ColumnWidth in Excel's characters: 20 is 145 pixels, saved as Excel writes it (the engine counted
     // its own font's digits: 20 went into the file as 20.84, which Excel shows at 20.14), widths snap to
     // pixels (10.5 reads 10.43), below one character 12 pixels a character, and the sheet's standard

@@ -269,12 +269,29 @@ Public Sub Remove(key)
         End If
     Next j
     mCount = mCount - 1
+    Reindex
+End Sub
+
+Private Sub Reindex()
+    Dim j As Long
     Set mIndex = New Collection
     On Error Resume Next
     For j = 0 To mCount - 1
         mIndex.Add j, KeyText(mKeys(j))
     Next j
     On Error GoTo 0
+End Sub
+
+' d.Key(key) = newKey: the item keeps its place under the new key; a
+' missing key fails with 32811, a new key already there with 457.
+Public Sub RenameKey(key, newKey)
+    Dim i As Long, j As Long
+    i = IndexOf(key)
+    If i < 0 Then Err.Raise 32811, , "Scripting.Dictionary: the key was not found"
+    j = IndexOf(newKey)
+    If j >= 0 And j <> i Then Err.Raise 457, , "This key is already associated with an element of this collection"
+    mKeys(i) = newKey
+    Reindex
 End Sub
 
 Public Sub RemoveAll()

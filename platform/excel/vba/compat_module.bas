@@ -1404,7 +1404,8 @@ End Function
 ' for 0, so each is given 0 for the paste; afterwards it is empty again where
 ' what came onto it was empty, and holds the text where that was text.
 Private Sub XlC_PasteOperation(target, kind, op, skip, across)
-    Dim area, values, source, one(1 To 1, 1 To 1), filled As New Collection, pasted As New Collection
+    ' Two one-cell arrays: the engine shares an array between the variables it is assigned to.
+    Dim area, values, source, one(1 To 1, 1 To 1), other(1 To 1, 1 To 1), filled As New Collection, pasted As New Collection
     Dim cell, r As Long, c As Long, rows As Long, columns As Long, i As Long
     rows = XlC_Copied.Rows.Count: columns = XlC_Copied.Columns.Count
     If target.Cells.Count > 1 Then
@@ -1417,7 +1418,7 @@ Private Sub XlC_PasteOperation(target, kind, op, skip, across)
     values = area.Value
     If Not IsArray(values) Then one(1, 1) = values: values = one
     source = XlC_Copied.Value
-    If Not IsArray(source) Then one(1, 1) = source: source = one
+    If Not IsArray(source) Then other(1, 1) = source: source = other
     For r = 1 To area.Rows.Count
         For c = 1 To area.Columns.Count
             If IsEmpty(values(r, c)) Then

@@ -167,6 +167,22 @@ void writeItemMemberWrite(RewriteContext& c, const Assignment& a)
     c.note(QStringLiteral("Scripting.Dictionary"));
 }
 
+// d.Key(key) = newKey: the key renamed, its item and place kept.
+bool matchesKeyRename(const RewriteContext& c, const Assignment& a)
+{
+    return c.isDictionary(a.s, a.at) && !c.isArrayList(a.s, a.at) && c.isOp(a.s, a.at + 1, ".") &&
+           c.isWord(a.s, a.at + 2, "Key") && c.isOp(a.s, a.at + 3, "(") &&
+           c.closeParen(a.s, a.at + 3) == a.eq;
+}
+
+void writeKeyRename(RewriteContext& c, const Assignment& a)
+{
+    c.replace(a.s, 0, c.size(a.s),
+              QStringLiteral("%1.RenameKey %2, %3")
+                  .arg(c.tok(a.s, a.at).text, c.text(a.s, a.at + 4, a.eq - 1), a.rhs));
+    c.note(QStringLiteral("Scripting.Dictionary"));
+}
+
 // For Each k In d: its keys, as in Excel; For Each v In list: its items.
 bool matchesForEachKey(const RewriteContext& c, const Statement& s)
 {
@@ -215,6 +231,8 @@ const AssignmentRule kDictionaryItemWrite{"Scripting.Dictionary: d(key) = v", ma
                                           writeItemWrite};
 const AssignmentRule kDictionaryItemMemberWrite{"Scripting.Dictionary: d.Item(key) = v",
                                                 matchesItemMemberWrite, writeItemMemberWrite};
+const AssignmentRule kDictionaryKeyRename{"Scripting.Dictionary: d.Key(key) = newKey", matchesKeyRename,
+                                          writeKeyRename};
 const StatementRule kDictionaryForEach{"Scripting.Dictionary: For Each", matchesForEachKey, writeForEachKey,
                                        true};
 

@@ -83,7 +83,7 @@ QString withPlainChartTexts(const QString& source);
 
 // dictionary.cpp: Scripting.Dictionary, System.Collections.ArrayList.
 extern const TokenRule kCreateObject, kNewDictionary, kDictionaryType, kDictionaryItemRead;
-extern const AssignmentRule kDictionaryItemWrite, kDictionaryItemMemberWrite;
+extern const AssignmentRule kDictionaryItemWrite, kDictionaryItemMemberWrite, kDictionaryKeyRename;
 extern const StatementRule kDictionaryForEach, kCollectionAdd;
 
 // regexp.cpp: VBScript.RegExp.

@@ -111,6 +111,7 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kStyleOrOrientation,
     &kDictionaryItemWrite,
     &kDictionaryItemMemberWrite,
+    &kDictionaryKeyRename,
     &kSheetName, // last: any other object's Name is another rule's
 };
 
