@@ -122,7 +122,47 @@ void benchRowMacros(xl::Application& app)
          "        End If\n"
          "    Next i\n"
          "End Sub\n",
-         "1,000 of 2,000 rows copied one by one to another sheet"}};
+         "1,000 of 2,000 rows copied one by one to another sheet"},
+        {"Sub MoveMatchingRows()\n"
+         "    Dim i As Long, n As Long, target As Worksheet\n"
+         "    Range(\"A1:D1000\").Formula = \"=ROW()+COLUMN()\"\n"
+         "    Range(\"A1:D1000\").Value = Range(\"A1:D1000\").Value\n"
+         "    Set target = Worksheets.Add(After:=Worksheets(1))\n"
+         "    For i = 1000 To 1 Step -1\n"
+         "        If Worksheets(1).Cells(i, 1).Value Mod 2 = 0 Then\n"
+         "            n = n + 1\n"
+         "            Worksheets(1).Rows(i).Cut Destination:=target.Rows(n)\n"
+         "            Worksheets(1).Rows(i).Delete\n"
+         "        End If\n"
+         "    Next i\n"
+         "End Sub\n",
+         "500 of 1,000 rows cut one by one onto another sheet, and deleted"},
+        {"Sub RowValuesToSheet()\n"
+         "    Dim i As Long, n As Long, target As Worksheet\n"
+         "    Range(\"A1:D1000\").Formula = \"=ROW()+COLUMN()\"\n"
+         "    Set target = Worksheets.Add(After:=Worksheets(1))\n"
+         "    For i = 1 To 1000\n"
+         "        If Worksheets(1).Cells(i, 1).Value Mod 2 = 0 Then\n"
+         "            n = n + 1\n"
+         "            target.Rows(n).Value = Worksheets(1).Rows(i).Value\n"
+         "        End If\n"
+         "    Next i\n"
+         "End Sub\n",
+         "500 of 1,000 rows' values given one by one to whole rows of another sheet"},
+        {"Sub RowsPastedToSheet()\n"
+         "    Dim i As Long, n As Long, target As Worksheet\n"
+         "    Range(\"A1:D1000\").Formula = \"=ROW()+COLUMN()\"\n"
+         "    Set target = Worksheets.Add(After:=Worksheets(1))\n"
+         "    For i = 1 To 1000\n"
+         "        If Worksheets(1).Cells(i, 1).Value Mod 2 = 0 Then\n"
+         "            n = n + 1\n"
+         "            Worksheets(1).Rows(i).Copy\n"
+         "            target.Rows(n).PasteSpecial xlPasteAll\n"
+         "        End If\n"
+         "    Next i\n"
+         "    Application.CutCopyMode = False\n"
+         "End Sub\n",
+         "500 of 1,000 rows copied and pasted one by one onto another sheet"}};
     for (const auto& [source, what] : macros) {
         const QString code = QString::fromLatin1(source);
         const QString name = code.mid(4, code.indexOf(QLatin1Char('(')) - 4);

@@ -3168,6 +3168,133 @@ const MemberCase kCases[] = {
      "wb.Close False",
      "Sheet1 (2),Report (3),Sheet1 (3),Sheet1,Report,Report (2), | Report,Report (2),Sheet1, Head True",
      "ThisComponent.Sheets.getByIndex(1).Name = \"Report (2)\" And Cell(\"Report (2)\", \"A1\").getString() = \"Head\" And ThisComponent.Sheets.getCount() = 3"},
+    // Whole rows (and a whole column) given another's values, cut onto another sheet and pasted in a loop
+    // as everything, as formulas and as values with number formats, within the columns either sheet uses
+    // (the engine read and wrote every column: a row's values 160 ms, its paste 60 to 90 ms, and the
+    // layer's paste of its formulas went past the time limit): dates keep their format, a cell of the
+    // target past the source's columns is emptied, a formula reading a cut cell follows it, heights
+    // go with everything and formats but not with formulas, and the second row pasted is the second row.
+    {"Rows_ValuesCutAndPastedWithinTheColumnsInUse",
+     "Dim ws2 As Worksheet, i As Long\n"
+     "Range(\"A1:C1\").Value = Array(\"x\", 2, DateSerial(2024, 3, 5))\n"
+     "Range(\"D1\").Formula = \"=B1*2\"\n"
+     "Range(\"A2:C2\").Value = Array(\"y\", 3, 4)\n"
+     "Range(\"A2\").Font.Bold = True\n"
+     "Rows(2).RowHeight = 30\n"
+     "Range(\"A3:B3\").Value = Array(\"z\", 5)\n"
+     "Set ws2 = Worksheets.Add(After:=ActiveSheet)\n"
+     "ws2.Range(\"J1\").Value = \"old\"\n"
+     "ws2.Range(\"M40\").Formula = \"=Sheet1!B3\"\n"
+     "Worksheets(1).Activate\n"
+     "ws2.Rows(1).Value = Worksheets(1).Rows(1).Value\n"
+     "ws2.Columns(8).Value = Worksheets(1).Columns(2).Value\n"
+     "Worksheets(1).Rows(3).Cut Destination:=ws2.Rows(5)\n"
+     "For i = 1 To 2\n"
+     "    Worksheets(1).Rows(i).Copy\n"
+     "    ws2.Rows(10 + i).PasteSpecial xlPasteAll\n"
+     "    ws2.Rows(20 + i).PasteSpecial xlPasteFormulas\n"
+     "    ws2.Rows(30 + i).PasteSpecial xlPasteValuesAndNumberFormats\n"
+     "Next i\n"
+     "Application.CutCopyMode = False\n"
+     "Probe = ws2.Range(\"A1\").Value & \" \" & ws2.Range(\"C1\").Text & \" \" & ws2.Range(\"D1\").HasFormula & ws2.Range(\"D1\").Value & \" \" & IsEmpty(ws2.Range(\"J1\").Value) & \" | \" & ws2.Range(\"H1\").Value & ws2.Range(\"H2\").Value & ws2.Range(\"H3\").Value & \" | \" & ws2.Range(\"A5\").Value & ws2.Range(\"B5\").Value & \" \" & IsEmpty(Worksheets(1).Range(\"A3\").Value) & \" \" & ws2.Range(\"M40\").Value & \" | \" & ws2.Range(\"D11\").Formula & \" \" & ws2.Range(\"A12\").Value & ws2.Range(\"A12\").Font.Bold & ws2.Rows(12).RowHeight & \" | \" & ws2.Range(\"D21\").Formula & \" \" & ws2.Range(\"A22\").Font.Bold & \" | \" & ws2.Range(\"C31\").Text & \" \" & ws2.Range(\"D31\").HasFormula & ws2.Range(\"D31\").Value & \" \" & ws2.Range(\"C32\").Value & \" | \" & ActiveSheet.Name",
+     "x 3/5/2024 False4 True | 235 | z5 True 5 | =B11*2 yTrue30 | =B21*2 False | 3/5/2024 False4 4 | Sheet1",
+     "V(\"Sheet2\", \"B5\") = 5 And V(\"Sheet2\", \"A12\") = \"y\" And V(\"Sheet2\", \"D11\") = 4 And IsEmpty(V(\"Sheet2\", \"J1\")) And V(\"Sheet2\", \"H3\") = 5"},
+    // Values written from an array or a range empty the cells where they are blank (the engine left the
+    // old values there: a block copied over an older one kept them), a list in every row, past the
+    // array's size #N/A; a cell's format and note stay.
+    {"Range_ValuesWrittenAsBlanksEmptyTheCells",
+     "Dim v\n"
+     "Range(\"A1:B1\").Value = \"old\"\n"
+     "v = Range(\"C1:D1\").Value\n"
+     "Range(\"A1:B1\").Value = v\n"
+     "Range(\"A2:B2\").Value = \"old\"\n"
+     "Range(\"A2:B2\").Value = Range(\"C2:D2\").Value\n"
+     "Range(\"A3:C3\").Value = \"old\"\n"
+     "Range(\"A3:C3\").Value = Array(Empty, 1, Empty)\n"
+     "Range(\"A5:B7\").Value = \"old\"\n"
+     "Range(\"A5:B7\").Value = Array(1, Empty)\n"
+     "Range(\"D1:E3\").Value = \"old\"\n"
+     "Range(\"D1:F4\").Value = Range(\"H1:I2\").Value\n"
+     "Range(\"A9\").Value = \"kept\"\n"
+     "Range(\"A9\").AddComment \"note\"\n"
+     "Range(\"A9\").Font.Bold = True\n"
+     "Range(\"A9:B9\").Value = Array(Empty, 2)\n"
+     "Range(\"K1:K3\").Value = \"old\": Range(\"K700\").Value = \"old\": Range(\"J1:J2\").Value = 1\n"
+     "Range(\"K:K\").Value = Range(\"J:J\").Value\n"
+     "Probe = IsEmpty(Range(\"A1\").Value) & IsEmpty(Range(\"B2\").Value) & IsEmpty(Range(\"A3\").Value) & Range(\"B3\").Value & IsEmpty(Range(\"C3\").Value) & \" \" & Range(\"A7\").Value & IsEmpty(Range(\"B6\").Value) & \" \" & IsEmpty(Range(\"D1\").Value) & IsEmpty(Range(\"E2\").Value) & \" \" & Range(\"D3\").Text & Range(\"F1\").Text & \" \" & IsEmpty(Range(\"A9\").Value) & Range(\"A9\").Font.Bold & Range(\"A9\").Comment.Text & \" \" & Range(\"K2\").Value & IsEmpty(Range(\"K3\").Value) & IsEmpty(Range(\"K700\").Value)",
+     "TrueTrueTrue1True 1True TrueTrue #N/A#N/A TrueTruenote 1TrueTrue",
+     "IsEmpty(V(\"Sheet1\", \"A1\")) And IsEmpty(V(\"Sheet1\", \"B6\")) And V(\"Sheet1\", \"A7\") = 1"},
+    // Worksheet.Paste of copied rows in a loop and of cut cells onto another sheet: the active sheet stays
+    // (the engine's paste made the other sheet active; a whole row took 90 ms), the cut cells move; after
+    // a cut, PasteSpecial fails as in Excel, and after CutCopyMode = False PasteSpecial and Paste do (the
+    // layer pasted the range copied before, reported as done).
+    {"Paste_OfACopyOrACutAndAfterTheCopyIsLetGo",
+     "Dim ws2 As Worksheet, i As Long, s As String\n"
+     "Range(\"A1:C3\").Value = 4\n"
+     "Range(\"A2\").Value = \"two\"\n"
+     "Range(\"B2\").Font.Bold = True\n"
+     "Set ws2 = Worksheets.Add(After:=ActiveSheet)\n"
+     "Worksheets(1).Activate\n"
+     "For i = 1 To 3\n"
+     "    Rows(i).Copy\n"
+     "    ws2.Paste Destination:=ws2.Rows(i + 1)\n"
+     "Next i\n"
+     "s = ActiveSheet.Name & \" \" & ws2.Range(\"A3\").Value & ws2.Range(\"B3\").Font.Bold & ws2.Range(\"C4\").Value\n"
+     "Range(\"A2\").Cut\n"
+     "ws2.Paste Destination:=ws2.Range(\"E1\")\n"
+     "s = s & \" | \" & ws2.Range(\"E1\").Value & IsEmpty(Range(\"A2\").Value) & \" \" & ActiveSheet.Name\n"
+     "On Error Resume Next\n"
+     "Range(\"B1\").Copy\n"
+     "Range(\"F1\").PasteSpecial xlPasteValues\n"
+     "s = s & \" | \" & Err.Number & Range(\"F1\").Value\n"
+     "Range(\"B3\").Cut\n"
+     "Range(\"F3\").PasteSpecial xlPasteValues\n"
+     "s = s & \" \" & Err.Number & \":\" & Err.Description & \" \" & IsEmpty(Range(\"F3\").Value)\n"
+     "Err.Clear\n"
+     "Range(\"C1\").Copy\n"
+     "Application.CutCopyMode = False\n"
+     "Range(\"F5\").PasteSpecial xlPasteValues\n"
+     "s = s & \" \" & Err.Number & IsEmpty(Range(\"F5\").Value)\n"
+     "Err.Clear\n"
+     "ActiveSheet.Paste Destination:=Range(\"F6\")\n"
+     "Probe = s & \" \" & Err.Number & \":\" & Err.Description & \" \" & IsEmpty(Range(\"F6\").Value)",
+     "Sheet1 twoTrue4 | twoTrue Sheet1 | 04 1004:PasteSpecial method of Range class failed True 1004True 1004:Paste method of Worksheet class failed True",
+     "V(\"Sheet2\", \"A3\") = \"two\" And V(\"Sheet2\", \"E1\") = \"two\" And IsEmpty(V(\"Sheet1\", \"F3\"))"},
+    // Copied whole rows inserted (Insert Shift:=xlDown while the copy stands): rows inserted and the copy
+    // pasted onto them within the columns in use, with its formulas shifted, formats and the copied row's
+    // height (the engine's insert of copied rows took some 220 ms a row and left the sheet's every column in
+    // use); a copy below the place it is inserted at is the copied rows, which moved down.
+    {"Rows_CopiedAndInsertedAsManyRows",
+     "Dim i As Long, s\n"
+     "Range(\"A1:F40\").Value = 7\n"
+     "Range(\"A2\").Value = \"copied\"\n"
+     "Range(\"B2\").Formula = \"=A2&\"\"!\"\"\"\n"
+     "Range(\"C2\").Font.Bold = True\n"
+     "Rows(2).RowHeight = 25\n"
+     "Range(\"G30\").Formula = \"=A35\"\n"
+     "Range(\"A20\").Value = \"twenty\"\n"
+     "For i = 1 To 3\n"
+     "    Rows(2).Copy\n"
+     "    Rows(i + 10).Insert Shift:=xlDown\n"
+     "Next i\n"
+     "Rows(23).Copy\n"
+     "Rows(5).Insert Shift:=xlDown\n"
+     "Application.CutCopyMode = False\n"
+     "Probe = Range(\"A11\").Value & \" \" & Range(\"B13\").Formula & \" \" & Range(\"C12\").Font.Bold & \" \" & Rows(13).RowHeight & \" \" & Rows(14).RowHeight & \" \" & Application.WorksheetFunction.CountIf(Range(\"A:A\"), \"copied\") & \" \" & Range(\"G34\").Formula & \" | \" & Range(\"A5\").Value & \" \" & Range(\"A24\").Value & \" \" & ActiveSheet.UsedRange.Address",
+     "7 =A13&\"!\" True 25 25 4 =A39 | twenty twenty $A$1:$G$44",
+     "V(\"Sheet1\", \"A12\") = \"copied\" And V(\"Sheet1\", \"A5\") = \"twenty\" And V(\"Sheet1\", \"A24\") = \"twenty\" And V(\"Sheet1\", \"B13\") = \"copied!\""},
+    // Application.ConvertFormula from A1 to R1C1 and back, made absolute or relative, seen from the active
+    // cell or the one given (the engine had none: 438).
+    {"Application_ConvertFormulaBetweenStylesAndReferenceKinds",
+     "Dim f As String\n"
+     "Range(\"A1:B4\").Value = 2\n"
+     "Range(\"C3\").Select\n"
+     "f = Application.ConvertFormula(\"=SUM(A1:A4)*B$2\", xlA1, xlR1C1, , Range(\"D1\"))\n"
+     "Range(\"D1\").FormulaR1C1 = f\n"
+     "Range(\"E1\").Formula = Application.ConvertFormula(Range(\"D1\").Formula, xlA1, xlA1, xlAbsolute)\n"
+     "Probe = Application.ConvertFormula(\"=A1+B$2+SUM($C3:D4)\", xlA1, xlR1C1) & \"|\" & Application.ConvertFormula(\"=R1C1+R[1]C[-1]\", xlR1C1, xlA1) & \"|\" & Application.ConvertFormula(\"=$A$1*B2\", xlA1, xlA1, xlRelative, Range(\"B2\")) & \"|\" & Application.ConvertFormula(\"=A1+B2\", xlA1, xlR1C1, xlAbsRowRelColumn, Range(\"D5\")) & \"|\" & Application.ConvertFormula(\"=SUM(Sheet1!A1:B3)\", xlA1, xlA1, xlRelRowAbsColumn) & \"|\" & f & \"|\" & Range(\"E1\").Formula & \" \" & Range(\"E1\").Value",
+     "=R[-2]C[-2]+R2C[-1]+SUM(RC3:R[1]C[1])|=$A$1+B4|=A1*B2|=R1C[-3]+R2C[-2]|=SUM(Sheet1!$A1:$B3)|=SUM(RC[-3]:R[3]C[-3])*R2C[-2]|=SUM($A$1:$A$4)*$B$2 16",
+     "FX(\"Sheet1\", \"E1\") = \"=SUM($A$1:$A$4)*$B$2\" And V(\"Sheet1\", \"D1\") = 16"},
     // Rows copied and pasted as values onto another sheet in a loop that reads the active sheet's cells:
     // the active sheet stays (the engine's paste made the target's sheet active, so the loop went on over
     // the other sheet's cells), values land with text kept as text, dates and formulas' results as numbers,

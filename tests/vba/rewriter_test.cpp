@@ -410,6 +410,28 @@ const RewriteCase kRewriteCases[] = {
     RewriteCase{"WorksheetFunctionSumIfOfAVariable",
                 "Sub A()\nDim wf As WorksheetFunction\nSet wf = Application.WorksheetFunction\nx = wf.SumIf(r, \"a\", q)\nEnd Sub",
                 "x = XlC_WsfInSheet(\"SumIf\", r, \"a\", q)", "WorksheetFunction.SumIf"},
+    // Whole rows or columns given another's values go through the call that keeps to the columns in use;
+    // cells given a whole row's values do not.
+    RewriteCase{"WholeRowsGivenWholeRowsValues",
+                "Sub A()\nws2.Rows(n).Value = Rows(i).Value\nws2.Range(\"A1\").EntireColumn.Value = ws.Columns(2).Value\n"
+                "Range(\"C:C\").Value = Range(\"$A:$A\").Value\nEnd Sub",
+                "XlC_SetLinesValue ws2.Rows(n), Rows(i)\nXlC_SetLinesValue ws2.Range(\"A1\").EntireColumn, ws.Columns(2)\n"
+                "XlC_SetLinesValue Range(\"C:C\"), Range(\"$A:$A\")",
+                "Range.Value"},
+    RewriteCase{"CellsGivenAWholeRowsValues",
+                "Sub A()\nws2.Range(\"A1:C1\").Value = Rows(i).Value\nRange(\"A1:A9\").Value = Range(\"B:B\").Value\nEnd Sub",
+                "XlC_SetValue ws2.Range(\"A1:C1\"), XlC_Value(Rows(i))\nXlC_SetValue Range(\"A1:A9\"), XlC_Value(Range(\"B:B\"))",
+                "Range.Value"},
+    // A sheet's Paste (of a With object too) and a cut are the layer's; a pasted link is the engine's.
+    RewriteCase{"SheetPasteAndCut",
+                "Sub A()\nRows(i).Cut\nws2.Paste Destination:=ws2.Rows(n)\nws.Paste ws.Range(\"A1\")\nWith ws\n.Paste Destination:=.Range(\"B2\")\nEnd With\n"
+                "ActiveSheet.Paste\nActiveSheet.Paste Link:=True\nApplication.CutCopyMode = False\nEnd Sub",
+                "XlC_CutRange Rows(i)\nXlC_SheetPaste ws2, ws2.Rows(n)\nXlC_SheetPaste ws, ws.Range(\"A1\")\nWith ws\nXlC_SheetPaste ws, .Range(\"B2\")\nEnd With\n"
+                "XlC_SheetPaste ActiveSheet, Empty\nActiveSheet.Paste Link:=True\nXlC_EndCopyMode",
+                "Worksheet.Paste"},
+    RewriteCase{"ConvertFormulaArgumentsInTheirPlaces",
+                "Sub A()\nf = Application.ConvertFormula(Formula:=g, FromReferenceStyle:=xlA1, ToAbsolute:=xlAbsolute) & \"!\"\nEnd Sub",
+                "f = XlC_ConvertFormula(g, xlA1, Empty, xlAbsolute, Empty) & \"!\"", "Application.ConvertFormula"},
     RewriteCase{"ChartTypeRead", "Sub A()\nt = co.Chart.ChartType\nEnd Sub", "t = XlC_ChartTypeOf(co.Chart)",
                 "Chart.ChartType"},
     // A whole sheet's rows are fitted within its used area (the engine's fit of its million rows

@@ -225,6 +225,10 @@ Private XlC_ActiveChart As Object
 Private XlC_ChartSheets As Collection
 ' The range the macro copied last, for PasteSpecial.
 Private XlC_Copied As Object
+' Whether the macro cut cells and has not pasted them yet, and whether it let
+' go of its copy (CutCopyMode = False): PasteSpecial then fails in Excel.
+Private XlC_CutPending As Boolean
+Private XlC_CopyModeEnded As Boolean
 ' The active sheet while a loop that cannot change it runs: the rewriter sets it
 ' at each entry of such a loop and qualifies the loop's Cells and Range with it,
 ' so the engine does not look the active sheet up at every access.
@@ -942,10 +946,61 @@ End Sub
 Private Sub XlC_CopyRange(source)
     Dim view, selected
     If TypeName(source) = "Range" Then Set XlC_Copied = source Else Set XlC_Copied = Nothing
+    XlC_CutPending = False: XlC_CopyModeEnded = False
     view = ThisComponent.CurrentController
     selected = view.getSelection()
     source.Copy
     view.select(selected)
+End Sub
+
+' Range.Cut with no destination: the engine's, remembered for a later paste.
+Private Sub XlC_CutRange(source)
+    Set XlC_Copied = Nothing
+    XlC_CutPending = True: XlC_CopyModeEnded = False
+    source.Cut
+End Sub
+
+' Application.CutCopyMode = False.
+Private Sub XlC_EndCopyMode()
+    Set XlC_Copied = Nothing
+    XlC_CutPending = False: XlC_CopyModeEnded = True
+    Application.CutCopyMode = False
+End Sub
+
+' Worksheet.Paste [Destination]: a copied range onto a destination is pasted
+' as PasteSpecial pastes everything (whole rows within the columns in use: the
+' engine's paste took some 90 ms a row); cut cells are moved by the engine,
+' which ends the cut. The active sheet stays the active one (the engine's
+' paste made the destination's sheet active, so that the macro's unqualified
+' cells were then that sheet's). Nothing copied fails as in Excel.
+Private Sub XlC_SheetPaste(sheet, destination)
+    Dim activeBook As String, activeSheetName As String
+    If TypeName(sheet) <> "Worksheet" Then
+        XlC_EnginePaste sheet, destination
+        Exit Sub
+    End If
+    If XlC_CopyModeEnded Then Err.Raise 1004, , "Paste method of Worksheet class failed"
+    ' IsEmpty of a range reads its value: whether one was given is IsObject.
+    If Not XlC_Copied Is Nothing And IsObject(destination) Then
+        XlC_PasteSpecial destination, -4104, Empty, Empty, Empty
+        Exit Sub
+    End If
+    activeBook = ActiveWorkbook.Name
+    activeSheetName = ActiveSheet.Name
+    XlC_EnginePaste sheet, destination
+    If XlC_CutPending Then XlC_CutPending = False: XlC_CopyModeEnded = True
+    If ActiveWorkbook.Name <> activeBook Then Workbooks(activeBook).Activate
+    If ActiveSheet.Name <> activeSheetName Then ActiveWorkbook.Sheets(activeSheetName).Activate
+End Sub
+
+' The engine's Paste, at the destination given (by name: it pasted a
+' destination given by position at the selection).
+Private Sub XlC_EnginePaste(sheet, destination)
+    If IsObject(destination) Then
+        sheet.Paste Destination:=destination
+    Else
+        sheet.Paste
+    End If
 End Sub
 
 ' Range.Merge [Across]: each area, or each row of it apart when Across is True
@@ -1131,7 +1186,7 @@ End Function
 ' both directions takes it as often as it fits, as in Excel (the engine
 ' filled only its first cells: a formula copied down a column stood in one
 ' cell); what stands filled is copied on, doubling each time. Whole rows
-' are copied within the columns in use (XlC_CopiedRowsInPart), a range
+' are copied within the columns in use (XlC_RowsMovedInPart), a range
 ' onto another workbook by way of the clipboard (XlC_CopyAcrossBooks).
 ' Another destination, or a sheet's Copy Before, is the engine's.
 Private Sub XlC_CopyTo(source, destination)
@@ -1150,9 +1205,7 @@ Private Sub XlC_CopyTo(source, destination)
         End If
         Exit Sub
     End If
-    If source.Areas.Count = 1 And destination.Areas.Count = 1 Then
-        If XlC_CopiedRowsInPart(source, destination) Then Exit Sub
-    End If
+    If XlC_RowsMovedInPart(source, destination, False, Empty) Then Exit Sub
     rows = source.Rows.Count: columns = source.Columns.Count
     If source.Areas.Count > 1 Or destination.Areas.Count > 1 Or destination.Rows.Count Mod rows <> 0 Or destination.Columns.Count Mod columns <> 0 Then
         source.Copy destination
@@ -1186,6 +1239,7 @@ Private Sub XlC_CutTo(source, destination)
             source.Clear
             Exit Sub
         End If
+        If XlC_RowsMovedInPart(source, destination, True, Empty) Then Exit Sub
     End If
     source.Cut destination
 End Sub
@@ -1206,38 +1260,72 @@ Private Sub XlC_CopyAcrossBooks(source, corner)
     toView.select(toSelected)
 End Sub
 
-' Whole rows copied onto whole rows or onto a cell of the first column
-' (`Rows(i).Copy Destination:=ws2.Rows(n)`, as macros copy the rows that
-' match): the columns up to the last either sheet uses are copied, and the
-' rows' heights. The engine's copy of whole rows took some 90 ms a row and
-' left every column of the destination allocated, so that its later copies
-' took ten times as long. Rows that carry a format past those columns (a
-' row made bold or given a style as a whole), here or where they go, are
-' the engine's to copy.
-Private Function XlC_CopiedRowsInPart(source, destination) As Boolean
-    Dim fromSheet, toSheet, rows As Long, columns As Long, r As Long, rowFrom, rowTo
+' Whole rows copied, cut or pasted onto whole rows or onto a cell of the
+' first column (`Rows(i).Copy Destination:=ws2.Rows(n)`, as macros copy or
+' move the rows that match) go as far as the columns either sheet uses: the
+' engine's copy of whole rows took some 60 to 90 ms a row and left every
+' column of the destination allocated, so that its later copies took ten
+' times as long. The number of those columns; 0 where rows carry a format
+' past them (a row made bold or given a style as a whole), here or where they
+' go, which are the engine's to copy.
+Private Function XlC_RowsInPart(source, destination) As Long
+    Dim fromSheet, toSheet, rows As Long, columns As Long, other As Long
     rows = source.Rows.Count
     If source.Columns.Count <> source.Worksheet.Columns.Count Or destination.Column <> 1 Then Exit Function
     If destination.Cells.Count > 1 And (destination.Rows.Count <> rows Or destination.Columns.Count <> source.Columns.Count) Then Exit Function
     fromSheet = XlC_Uno(source).getSpreadsheet()
     toSheet = XlC_Uno(destination).getSpreadsheet()
     columns = XlC_UsedEnd(fromSheet).EndColumn + 1
-    r = XlC_UsedEnd(toSheet).EndColumn + 1
-    If r > columns Then columns = r
+    other = XlC_UsedEnd(toSheet).EndColumn + 1
+    If other > columns Then columns = other
     If columns >= fromSheet.getColumns().getCount() Then Exit Function
     If Not XlC_PlainFrom(fromSheet, columns, source.Row - 1, rows) Then Exit Function
     If Not XlC_PlainFrom(toSheet, columns, destination.Row - 1, rows) Then Exit Function
-    source.Resize(rows, columns).Copy destination.Cells(1, 1)
+    XlC_RowsInPart = columns
+End Function
+
+' The heights of `rows` rows from `fromRow` (0-based) onto those from `toRow`,
+' as the engine's copy of whole rows gives them.
+Private Sub XlC_CopyRowHeights(fromSheet, fromRow As Long, toSheet, toRow As Long, rows As Long)
+    Dim r As Long, rowFrom, rowTo
     For r = 0 To rows - 1
-        rowFrom = fromSheet.getRows().getByIndex(source.Row - 1 + r)
-        rowTo = toSheet.getRows().getByIndex(destination.Row - 1 + r)
+        rowFrom = fromSheet.getRows().getByIndex(fromRow + r)
+        rowTo = toSheet.getRows().getByIndex(toRow + r)
         If rowFrom.OptimalHeight Then
             If Not rowTo.OptimalHeight Then rowTo.OptimalHeight = True
         Else
             rowTo.Height = rowFrom.Height
         End If
     Next r
-    XlC_CopiedRowsInPart = True
+End Sub
+
+' Whole rows copied, cut (`cut`) or pasted (`kind`, a PasteSpecial kind with
+' the rows copied before) within the columns in use; False where
+' XlC_RowsInPart leaves them to the engine. A cut range follows its cells,
+' so the rows are taken before. A paste copies the part and, afterwards, the
+' whole rows again for any later paste.
+Private Function XlC_RowsMovedInPart(source, destination, cut As Boolean, kind) As Boolean
+    Dim columns As Long, rows As Long, fromSheet, toSheet, fromRow As Long, toRow As Long, whole
+    If source.Areas.Count > 1 Or destination.Areas.Count > 1 Then Exit Function
+    columns = XlC_RowsInPart(source, destination)
+    If columns = 0 Then Exit Function
+    rows = source.Rows.Count
+    fromSheet = XlC_Uno(source).getSpreadsheet(): fromRow = source.Row - 1
+    toSheet = XlC_Uno(destination).getSpreadsheet(): toRow = destination.Row - 1
+    If cut Then
+        source.Resize(rows, columns).Cut destination.Cells(1, 1)
+    ElseIf IsEmpty(kind) Then
+        source.Resize(rows, columns).Copy destination.Cells(1, 1)
+    Else
+        ' The source may be XlC_Copied itself, which the copy of the part replaces.
+        Set whole = source
+        XlC_CopyRange whole.Resize(rows, columns)
+        destination.Cells(1, 1).PasteSpecial Paste:=kind
+        XlC_CopyRange whole
+        If destination.Worksheet.Name = ActiveSheet.Name And XlC_BookOf(destination) = ActiveWorkbook.Name Then destination.Resize(rows).EntireRow.Select
+    End If
+    XlC_CopyRowHeights fromSheet, fromRow, toSheet, toRow, rows
+    XlC_RowsMovedInPart = True
 End Function
 
 ' Whether the rows carry no format from the column on: one format over all
@@ -1297,6 +1385,7 @@ End Function
 ' skipped or transposed, are the engine's.
 Private Sub XlC_PasteSpecial(target, paste, operation, skipBlanks, transpose)
     Dim activeBook As String, activeSheetName As String
+    If XlC_CutPending Or XlC_CopyModeEnded Then Err.Raise 1004, , "PasteSpecial method of Range class failed"
     activeBook = ActiveWorkbook.Name
     activeSheetName = ActiveSheet.Name
     XlC_PasteSpecialOnto target, paste, operation, skipBlanks, transpose
@@ -1307,7 +1396,7 @@ Private Sub XlC_PasteSpecial(target, paste, operation, skipBlanks, transpose)
 End Sub
 
 Private Sub XlC_PasteSpecialOnto(target, paste, operation, skipBlanks, transpose)
-    Dim plain As Boolean, destination, r As Long, c As Long, rows As Long, columns As Long, formulas
+    Dim plain As Boolean, copied, destination, extent, used, r As Long, c As Long, rows As Long, columns As Long, formulas
     Dim kind, op, skip, across
     plain = IsEmpty(operation) And IsEmpty(skipBlanks) And IsEmpty(transpose)
     ' xlPasteColumnWidths: the engine's paste pasted nothing.
@@ -1321,14 +1410,25 @@ Private Sub XlC_PasteSpecialOnto(target, paste, operation, skipBlanks, transpose
         rows = XlC_Copied.Rows.Count: columns = XlC_Copied.Columns.Count
         ' A target that is a multiple of the copy takes it as often as it fits.
         If target.Rows.Count Mod rows = 0 And target.Columns.Count Mod columns = 0 Then
+            extent = Array(target.Rows.Count, target.Columns.Count)
+        Else
+            extent = Array(rows, columns)
+        End If
+        ' Whole rows or columns as far as they are used.
+        used = XlC_ExtentInUse(XlC_Copied, target)
+        If extent(0) = rows Then extent(0) = used(0)
+        If extent(1) = columns Then extent(1) = used(1)
+        If used(0) = rows And used(1) = columns Then Set copied = XlC_Copied Else Set copied = XlC_Copied.Resize(used(0), used(1))
+        If extent(0) = target.Rows.Count And extent(1) = target.Columns.Count Then
             Set destination = target
         Else
-            Set destination = target.Cells(1, 1).Resize(rows, columns)
+            Set destination = target.Cells(1, 1).Resize(extent(0), extent(1))
         End If
+        rows = used(0): columns = used(1)
         If paste = -4123 And rows * columns = 1 Then
-            destination.FormulaR1C1 = XlC_Copied.FormulaR1C1
+            destination.FormulaR1C1 = copied.FormulaR1C1
         ElseIf paste = -4123 Then
-            formulas = XlC_Copied.FormulaR1C1
+            formulas = copied.FormulaR1C1
             For r = 1 To destination.Rows.Count Step rows
                 For c = 1 To destination.Columns.Count Step columns
                     destination.Cells(r, c).Resize(rows, columns).FormulaR1C1 = formulas
@@ -1337,7 +1437,7 @@ Private Sub XlC_PasteSpecialOnto(target, paste, operation, skipBlanks, transpose
         Else
             If Not XlC_PastedValues(target) Then target.PasteSpecial Paste:=-4163
             For c = 1 To destination.Columns.Count
-                XlC_CopyNumberFormats XlC_Copied.Columns((c - 1) Mod columns + 1), destination.Columns(c)
+                XlC_CopyNumberFormats copied.Columns((c - 1) Mod columns + 1), destination.Columns(c)
             Next c
         End If
         Exit Sub
@@ -1352,6 +1452,11 @@ Private Sub XlC_PasteSpecialOnto(target, paste, operation, skipBlanks, transpose
     If Not IsEmpty(skipBlanks) Then skip = skipBlanks
     If Not IsEmpty(transpose) Then across = transpose
     If plain Then
+        If (kind = -4104 Or kind = -4122) And Not XlC_Copied Is Nothing Then
+            If XlC_BookOf(XlC_Copied) = XlC_BookOf(target) Then
+                If XlC_RowsMovedInPart(XlC_Copied, target, False, kind) Then Exit Sub
+            End If
+        End If
         target.PasteSpecial Paste:=kind
         Exit Sub
     End If
@@ -1362,6 +1467,29 @@ Private Sub XlC_PasteSpecialOnto(target, paste, operation, skipBlanks, transpose
     End If
 End Sub
 
+' The rows and columns of whole rows (or columns) that hold anything, on
+' their sheet or on the one they go to, as Array(rows, columns): past the
+' columns (rows) either sheet uses both are empty, so copying values,
+' formulas or number formats stops there. Any other range's own rows and
+' columns.
+Private Function XlC_ExtentInUse(source, target)
+    Dim rows As Long, columns As Long, other As Long
+    rows = source.Rows.Count: columns = source.Columns.Count
+    If source.Areas.Count = 1 And target.Areas.Count = 1 Then
+        If columns = source.Worksheet.Columns.Count Then
+            columns = XlC_UsedEnd(XlC_Uno(source).getSpreadsheet()).EndColumn + 1
+            other = XlC_UsedEnd(XlC_Uno(target).getSpreadsheet()).EndColumn + 1
+            If other > columns Then columns = other
+        End If
+        If rows = source.Worksheet.Rows.Count Then
+            rows = XlC_UsedEnd(XlC_Uno(source).getSpreadsheet()).EndRow + 1
+            other = XlC_UsedEnd(XlC_Uno(target).getSpreadsheet()).EndRow + 1
+            If other > rows Then rows = other
+        End If
+    End If
+    XlC_ExtentInUse = Array(rows, columns)
+End Function
+
 ' PasteSpecial xlPasteValues: the copied cells' values written at once, as
 ' often as they fit a target that is a multiple of them, else at its corner;
 ' whole rows (or columns) as far as either sheet uses them. The engine's paste
@@ -1371,22 +1499,16 @@ End Sub
 ' the values read as empty) or the target's sheet is protected.
 Private Function XlC_PastedValues(target) As Boolean
     Dim rows As Long, columns As Long, toRows As Long, toColumns As Long, values, block, r As Long, c As Long
-    Dim fromUsed, toUsed
+    Dim used
     If XlC_Copied.Areas.Count > 1 Or target.Areas.Count > 1 Then Exit Function
     If XlC_SheetsProtected() Then Exit Function
     rows = XlC_Copied.Rows.Count: columns = XlC_Copied.Columns.Count
     toRows = rows: toColumns = columns
     If target.Rows.Count Mod rows = 0 And target.Columns.Count Mod columns = 0 Then toRows = target.Rows.Count: toColumns = target.Columns.Count
-    If columns = XlC_Copied.Worksheet.Columns.Count Or rows = XlC_Copied.Worksheet.Rows.Count Then
-        fromUsed = XlC_UsedEnd(XlC_DocumentOf(XlC_Copied).Sheets.getByName(XlC_Copied.Worksheet.Name))
-        toUsed = XlC_UsedEnd(XlC_DocumentOf(target).Sheets.getByName(target.Worksheet.Name))
-        If columns = XlC_Copied.Worksheet.Columns.Count And toColumns = columns Then
-            columns = IIf(fromUsed.EndColumn > toUsed.EndColumn, fromUsed.EndColumn, toUsed.EndColumn) + 1: toColumns = columns
-        End If
-        If rows = XlC_Copied.Worksheet.Rows.Count And toRows = rows Then
-            rows = IIf(fromUsed.EndRow > toUsed.EndRow, fromUsed.EndRow, toUsed.EndRow) + 1: toRows = rows
-        End If
-    End If
+    used = XlC_ExtentInUse(XlC_Copied, target)
+    If toRows = rows Then toRows = used(0)
+    If toColumns = columns Then toColumns = used(1)
+    rows = used(0): columns = used(1)
     block = XlC_Uno(XlC_Copied.Cells(1, 1).Resize(rows, columns))
     If block.queryFormulaCells(com.sun.star.sheet.FormulaResult.ERROR).getCount() > 0 Then Exit Function
     values = block.getDataArray()
@@ -3738,6 +3860,22 @@ Private Sub XlC_SetQuoted(target, value)
     XlC_Note "OrvQuotePrefix", "1"
 End Sub
 
+' Whole rows (or columns) given the values of as many whole rows (columns),
+' `ws2.Rows(n).Value = Rows(i).Value`: as far as either sheet uses them, the
+' cells past that being empty on both (the engine read and wrote every
+' column of the sheet, some 160 ms a row).
+Private Sub XlC_SetLinesValue(target, source)
+    Dim used
+    If TypeName(source) = "Range" And TypeName(target) = "Range" Then
+        If source.Areas.Count = 1 And target.Areas.Count = 1 And source.Rows.Count = target.Rows.Count And source.Columns.Count = target.Columns.Count Then
+            used = XlC_ExtentInUse(source, target)
+            XlC_SetValue target.Resize(used(0), used(1)), XlC_Value(source.Resize(used(0), used(1)))
+            Exit Sub
+        End If
+    End If
+    XlC_SetValue target, XlC_Value(source)
+End Sub
+
 Private Sub XlC_SetValue(target, value)
     Dim general As Boolean, typed As Boolean, source, active As String
     If XlC_SheetsProtected() Then XlC_NeedUnprotected target, "Range.Value"
@@ -3807,6 +3945,7 @@ Private Sub XlC_SetValue(target, value)
             typed = XlC_HoldsTypedText(value)
             general = False
             If typed Then general = XlC_IsGeneral(target)
+            XlC_ClearUnderArray target, value
             target.Value = value
             XlC_ArrayDatesErrorsAndFormulas target, value, typed, general
         Case Else
@@ -3880,6 +4019,64 @@ Private Sub XlC_ArrayDatesErrorsAndFormulas(target, value, typed As Boolean, gen
             End If
         Next c
     End If
+End Sub
+
+' The cells under an array's blanks that hold something: the engine's write
+' left a cell as it was where the array holds Empty, where Excel empties it (a
+' block of values copied over an older one kept the old values at its
+' blanks). Only cells that need it are cleared: a clear has the engine fit
+' the row's height to its own font. Formats and notes stay.
+Private Sub XlC_ClearUnderArray(target, value)
+    Dim rows As Long, columns As Long, twoDimensional As Boolean, v, blank As Boolean, r0 As Long, c0 As Long
+    Dim block, sheet, at, used, address, r As Long, c As Long, flags As Long
+    For Each v In value
+        If IsEmpty(v) Then
+            blank = True
+            Exit For
+        End If
+    Next v
+    If Not blank Or target.Areas.Count > 1 Then Exit Sub
+    On Error Resume Next
+    c0 = LBound(value, 2)
+    twoDimensional = Err.Number = 0
+    On Error GoTo 0
+    If twoDimensional Then
+        r0 = LBound(value, 1)
+        rows = UBound(value, 1) - r0 + 1
+        columns = UBound(value, 2) - c0 + 1
+    Else
+        ' A list goes into every row.
+        c0 = LBound(value)
+        columns = UBound(value) - c0 + 1
+        rows = target.Rows.Count
+    End If
+    If rows > target.Rows.Count Then rows = target.Rows.Count
+    If columns > target.Columns.Count Then columns = target.Columns.Count
+    If rows < 1 Or columns < 1 Then Exit Sub
+    ' Values, dates, texts and formulas (CellFlags VALUE, DATETIME, STRING, FORMULA).
+    flags = 23
+    block = XlC_Uno(target)
+    at = block.getRangeAddress()
+    sheet = block.getSpreadsheet()
+    ' Within the used area: the engine's search of a whole column's contents
+    ' gave other columns' cells.
+    used = XlC_UsedEnd(sheet)
+    If at.StartRow + rows - 1 > used.EndRow Then rows = used.EndRow - at.StartRow + 1
+    If at.StartColumn + columns - 1 > used.EndColumn Then columns = used.EndColumn - at.StartColumn + 1
+    If rows < 1 Or columns < 1 Then Exit Sub
+    block = sheet.getCellRangeByPosition(at.StartColumn, at.StartRow, at.StartColumn + columns - 1, at.StartRow + rows - 1)
+    For Each address In block.queryContentCells(flags).getRangeAddresses()
+        For r = address.StartRow To address.EndRow
+            For c = address.StartColumn To address.EndColumn
+                If twoDimensional Then
+                    blank = IsEmpty(value(r0 + r - at.StartRow, c0 + c - at.StartColumn))
+                Else
+                    blank = IsEmpty(value(c0 + c - at.StartColumn))
+                End If
+                If blank Then sheet.getCellByPosition(c, r).clearContents(flags)
+            Next c
+        Next r
+    Next address
 End Sub
 
 ' Whether an array (of any dimensions) holds text that Excel may read
@@ -5974,6 +6171,76 @@ Private Function XlC_ValueOf(value)
     If IsObject(value) Then XlC_ValueOf = XlC_Value(value) Else XlC_ValueOf = value
 End Function
 
+' Application.ConvertFormula: a formula's references from A1 to R1C1 or back
+' (xlA1 1, xlR1C1 -4150), made absolute or relative where asked (xlAbsolute
+' 1, xlAbsRowRelColumn 2, xlRelRowAbsColumn 3, xlRelative 4), as seen from a
+' cell, the active one unless given. The engine had none (438).
+Private Function XlC_ConvertFormula(formula, fromStyle, toStyle, toAbsolute, relativeTo)
+    Dim cell, place, parser, tokens, text As String, equals As Boolean, i As Long, token, reference
+    ' A local: a member of a parameter that holds no object fails as the procedure starts.
+    If IsObject(relativeTo) Then Set cell = relativeTo Else Set cell = ActiveCell
+    Set cell = cell.Cells(1, 1)
+    place = XlC_Uno(cell).getCellAddress()
+    parser = XlC_DocumentOf(cell).createInstance("com.sun.star.sheet.FormulaParser")
+    parser.CompileEnglish = True
+    parser.FormulaConvention = XlC_AddressConvention(fromStyle)
+    text = formula
+    equals = Left(text, 1) = "="
+    If equals Then text = Mid(text, 2)
+    tokens = parser.parseFormula(text, place)
+    If Not IsEmpty(toAbsolute) Then
+        For i = 0 To UBound(tokens)
+            ' Copied out and back: members of the token's own copy read wrong on this engine.
+            token = tokens(i)
+            If IsUnoStruct(token.Data) Then
+                reference = token.Data
+                If InStr(reference.Dbg_Properties, "Reference1") > 0 Then
+                    reference.Reference1 = XlC_ReferenceMade(reference.Reference1, toAbsolute, place)
+                    reference.Reference2 = XlC_ReferenceMade(reference.Reference2, toAbsolute, place)
+                Else
+                    reference = XlC_ReferenceMade(reference, toAbsolute, place)
+                End If
+                token.Data = reference
+                tokens(i) = token
+            End If
+        Next i
+    End If
+    If Not IsEmpty(toStyle) Then parser.FormulaConvention = XlC_AddressConvention(toStyle)
+    XlC_ConvertFormula = IIf(equals, "=", "") & parser.printFormula(tokens, place)
+End Function
+
+Private Function XlC_AddressConvention(style) As Integer
+    If style = -4150 Then
+        XlC_AddressConvention = com.sun.star.sheet.AddressConvention.XL_R1C1
+    Else
+        XlC_AddressConvention = com.sun.star.sheet.AddressConvention.XL_A1
+    End If
+End Function
+
+' A single reference with its row and column absolute or relative as `kind`
+' asks (its flags: 1 the column relative, 4 the row), seen from `place`.
+Private Function XlC_ReferenceMade(reference, kind, place)
+    Dim ref, absoluteRow As Boolean, absoluteColumn As Boolean
+    ref = reference
+    absoluteRow = (kind = 1 Or kind = 2)
+    absoluteColumn = (kind = 1 Or kind = 3)
+    If absoluteColumn And (ref.Flags And 1) <> 0 Then
+        ref.Column = place.Column + ref.RelativeColumn
+        ref.Flags = ref.Flags - 1
+    ElseIf Not absoluteColumn And (ref.Flags And 1) = 0 Then
+        ref.RelativeColumn = ref.Column - place.Column
+        ref.Flags = ref.Flags + 1
+    End If
+    If absoluteRow And (ref.Flags And 4) <> 0 Then
+        ref.Row = place.Row + ref.RelativeRow
+        ref.Flags = ref.Flags - 4
+    ElseIf Not absoluteRow And (ref.Flags And 4) = 0 Then
+        ref.RelativeRow = ref.Row - place.Row
+        ref.Flags = ref.Flags + 4
+    End If
+    XlC_ReferenceMade = ref
+End Function
+
 ' IfError of Application or WorksheetFunction: the fallback for an error value
 ' (the engine's refused one).
 Private Function XlC_IfError(value, fallback)
@@ -7190,6 +7457,9 @@ Private Sub XlC_InsertCells(target, shift, copyOrigin)
     If IsEmpty(direction) Then
         If target.Rows.Count = target.Worksheet.Rows.Count Then direction = -4161 Else direction = -4121
     End If
+    If Not XlC_Copied Is Nothing And direction = -4121 Then
+        If XlC_InsertedCopiedRows(target) Then Exit Sub
+    End If
     first = target.Row - 1
     count = target.Rows.Count
     If IsEmpty(copyOrigin) Then
@@ -7208,6 +7478,33 @@ Private Sub XlC_InsertCells(target, shift, copyOrigin)
         inserted.Height = source.Height
     End If
 End Sub
+
+' Copied whole rows inserted as many (`Rows(i).Copy: Rows(n).Insert
+' Shift:=xlDown`): empty rows are inserted and the copy pasted onto them
+' within the columns in use, with the copied rows' heights (the engine's
+' insert of copied whole rows took some 220 ms a row and left every column of
+' the sheet in use, which made later work on whole rows ten times slower).
+' False for other copies and targets, and where the rows carry formats past
+' the columns in use (the row above too, whose formats the inserted rows
+' take), which the engine's insert pastes.
+Private Function XlC_InsertedCopiedRows(target) As Boolean
+    Dim rows As Long, first As Long, sheet, inserted
+    If XlC_Copied.Areas.Count > 1 Or target.Areas.Count > 1 Then Exit Function
+    rows = XlC_Copied.Rows.Count
+    If target.Rows.Count <> rows Or target.Column <> 1 Or target.Columns.Count <> target.Worksheet.Columns.Count Then Exit Function
+    If XlC_BookOf(XlC_Copied) <> XlC_BookOf(target) Then Exit Function
+    If XlC_RowsInPart(XlC_Copied, target) = 0 Then Exit Function
+    first = target.Row - 1
+    If first > 0 Then
+        If XlC_RowsInPart(XlC_Copied, target.Offset(-1, 0).Resize(1)) = 0 Then Exit Function
+    End If
+    sheet = XlC_Uno(target).getSpreadsheet()
+    sheet.getRows().insertByIndex(first, rows)
+    ' The copy's range follows the insertion where it lay below.
+    Set inserted = target.Worksheet.Rows(first + 1).Resize(rows)
+    If Not XlC_RowsMovedInPart(XlC_Copied, inserted, False, -4104) Then inserted.PasteSpecial Paste:=-4104
+    XlC_InsertedCopiedRows = True
+End Function
 
 ' Range.Cut right before Range.Insert: the cells to insert there.
 Private Sub XlC_CutForInsert(source)

@@ -1279,6 +1279,52 @@ bool matchesValueWrite(const RewriteContext& c, const Assignment& a)
                         c.isWord(a.s, a.last, "Value") || c.isWord(a.s, a.last, "Value2"));
 }
 
+// Whether the chain ending at token `end` (inclusive) ends in whole rows or
+// columns: "….Rows(…)", "Columns(…)", "….EntireRow", "….EntireColumn",
+// "Range("A:C")", "Range("2:5")".
+bool endsInWholeLines(const RewriteContext& c, const Statement& s, int from, int end)
+{
+    if (end <= from)
+        return false;
+    if (c.isWord(s, end, "EntireRow") || c.isWord(s, end, "EntireColumn"))
+        return c.isOp(s, end - 1, ".");
+    if (!c.isOp(s, end, ")"))
+        return false;
+    const int open = c.openParen(s, end);
+    if (open - 1 < from)
+        return false;
+    if (c.isWord(s, open - 1, "Range") && open + 2 == end && c.tok(s, open + 1).kind == TokenKind::String) {
+        static const QRegularExpression lines(QStringLiteral("^\\$?([A-Za-z]{1,3}:\\$?[A-Za-z]{1,3}|\\d+:\\$?\\d+)$"));
+        return lines.match(c.tok(s, open + 1).stringValue()).hasMatch();
+    }
+    return c.isWord(s, open - 1, "Rows") || c.isWord(s, open - 1, "Columns");
+}
+
+// Whole rows or columns given another's values (`ws2.Rows(n).Value =
+// Rows(i).Value`): the source range itself, as the value read rule wrote it
+// ("XlC_Value(X)"), for a call that reads and writes only the used columns;
+// empty for any other assignment.
+QString wholeLinesSource(const RewriteContext& c, const Assignment& a)
+{
+    static const QString read = QStringLiteral("XlC_Value(");
+    const int end = c.size(a.s) - 1;
+    if (!c.isWord(a.s, end, "Value") || !c.isOp(a.s, end - 1, ".") ||
+        !endsInWholeLines(c, a.s, a.eq + 1, end - 2) || !endsInWholeLines(c, a.s, a.at, a.last - 2) ||
+        !a.rhs.startsWith(read) || !a.rhs.endsWith(u')'))
+        return {};
+    int depth = 0;
+    bool quoted = false;
+    for (int i = read.size() - 1; i < a.rhs.size() - 1; ++i) {
+        if (a.rhs[i] == u'"')
+            quoted = !quoted;
+        else if (!quoted)
+            depth += a.rhs[i] == u'(' ? 1 : a.rhs[i] == u')' ? -1 : 0;
+        if (depth == 0)
+            return {};
+    }
+    return a.rhs.mid(read.size(), a.rhs.size() - read.size() - 1);
+}
+
 // Formula2 and Formula2R1C1 (Excel 365's, without implicit intersection) are
 // Formula and FormulaR1C1 with array formulas where ranges stand for values.
 void writeValueWrite(RewriteContext& c, const Assignment& a)
@@ -1302,6 +1348,12 @@ void writeValueWrite(RewriteContext& c, const Assignment& a)
                                                             : QStringLiteral("Formula");
     if (member == QLatin1String("Value") && c.isCurrencyValue(a.s, a.eq + 1, c.size(a.s)))
         member = QStringLiteral("Currency");
+    if (const QString source = wholeLinesSource(c, a);
+        !source.isEmpty() && member == QLatin1String("Value")) {
+        c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_SetLinesValue %1, %2").arg(object, source));
+        c.note(QStringLiteral("Range.Value"));
+        return;
+    }
     c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_Set%1 %2, %3").arg(member, object, a.rhs));
     c.note(QStringLiteral("Range.") + member);
 }
@@ -1930,21 +1982,34 @@ void writeReplaceBlanks(RewriteContext& c, const Statement& s)
     c.note(QStringLiteral("Range.Replace"));
 }
 
+// "X.Method" with no arguments, of an object named before it.
+bool isBareCall(const RewriteContext& c, const Statement& s, const char* method)
+{
+    const int k = c.methodCall(s, method);
+    return k >= 2 && k + 1 == c.size(s);
+}
+
+// "X.Method" with no arguments as "procedure X".
+void writeBareCall(RewriteContext& c, const Statement& s, const char* method, const QString& procedure,
+                   const QString& construct)
+{
+    const QString object = c.objectText(s, 0, c.methodCall(s, method) - 1);
+    if (object.isEmpty())
+        return;
+    c.replace(s, 0, c.size(s), QStringLiteral("%1 %2").arg(procedure, object));
+    c.note(construct);
+}
+
 // X.Copy with no destination: the range is remembered for a later
 // PasteSpecial, which pastes some kinds from it (below).
 bool matchesCopyToClipboard(const RewriteContext& c, const Statement& s)
 {
-    const int k = c.methodCall(s, "Copy");
-    return k >= 2 && k + 1 == c.size(s);
+    return isBareCall(c, s, "Copy");
 }
 
 void writeCopyToClipboard(RewriteContext& c, const Statement& s)
 {
-    const QString source = c.objectText(s, 0, c.methodCall(s, "Copy") - 1);
-    if (source.isEmpty())
-        return;
-    c.replace(s, 0, c.size(s), QStringLiteral("XlC_CopyRange %1").arg(source));
-    c.note(QStringLiteral("Range.PasteSpecial"));
+    writeBareCall(c, s, "Copy", QStringLiteral("XlC_CopyRange"), QStringLiteral("Range.PasteSpecial"));
 }
 
 // X.Copy Destination (by name or position, of a With object too): a
@@ -1999,6 +2064,58 @@ void writeCutToDestination(RewriteContext& c, const Statement& s)
                     QStringLiteral("Range.Cut Destination"));
 }
 
+// X.Cut with no destination: the cut is remembered, as PasteSpecial after
+// it fails in Excel (the layer pasted the range copied before). Cut cells
+// inserted by the next statement are the insertion's (writeInsertCells).
+bool matchesCutToClipboard(const RewriteContext& c, const Statement& s)
+{
+    if (!isBareCall(c, s, "Cut"))
+        return false;
+    const Statement* next = &s + 1;
+    return next == c.module.statements.data() + c.module.statements.size() ||
+           next->procedure != s.procedure || insertCellsAt(c, *next) < 0;
+}
+
+void writeCutToClipboard(RewriteContext& c, const Statement& s)
+{
+    writeBareCall(c, s, "Cut", QStringLiteral("XlC_CutRange"), QStringLiteral("Range.Cut"));
+}
+
+// X.Paste [Destination] (of a With object too): a copied range is pasted
+// as PasteSpecial pastes everything, and the active sheet stays the active
+// one. A link pasted (Link:=True) is the engine's.
+bool matchesSheetPaste(const RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "Paste");
+    if (k < 1 || (k == 1 && c.withStack.empty()) || c.isOp(s, k + 1, "("))
+        return false;
+    if (k + 1 == c.size(s))
+        return true;
+    const auto args = c.arguments(s, k + 1);
+    return args.named.count(QStringLiteral("link")) == 0 && args.positional.size() <= 1;
+}
+
+void writeSheetPaste(RewriteContext& c, const Statement& s)
+{
+    writeMethodCall(c, s, "Paste", QStringLiteral("Destination"), QStringLiteral("XlC_SheetPaste"),
+                    QStringLiteral("Worksheet.Paste"), QStringLiteral("Empty"));
+}
+
+// Application.CutCopyMode = False: what was copied or cut is let go, as
+// PasteSpecial and Paste after it fail in Excel.
+bool matchesCopyModeEnd(const RewriteContext& c, const Assignment& a)
+{
+    return a.member && c.isWord(a.s, a.last, "CutCopyMode") && a.last == a.at + 2 &&
+           c.isWord(a.s, a.at, "Application") &&
+           (a.rhs.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 || a.rhs == QLatin1String("0"));
+}
+
+void writeCopyModeEnd(RewriteContext& c, const Assignment& a)
+{
+    c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_EndCopyMode"));
+    c.note(QStringLiteral("Application.CutCopyMode"));
+}
+
 // X.Merge [Across] (by name or position, of a With object too): the engine
 // merged nothing when Across was True, and kept the values of every merged
 // cell where Excel keeps the upper-left one's.
@@ -2045,6 +2162,10 @@ const StatementRule kCopyToDestination{"Range.Copy Destination", matchesCopyToDe
                                        writeCopyToDestination, true};
 const StatementRule kCutToDestination{"Range.Cut Destination", matchesCutToDestination, writeCutToDestination,
                                       true};
+const StatementRule kCutToClipboard{"Range.Cut (no destination)", matchesCutToClipboard, writeCutToClipboard,
+                                    true};
+const StatementRule kSheetPaste{"Worksheet.Paste", matchesSheetPaste, writeSheetPaste, true};
+const AssignmentRule kCopyModeEnd{"Application.CutCopyMode = False", matchesCopyModeEnd, writeCopyModeEnd};
 const StatementRule kMerge{"Range.Merge", matchesMerge, writeMerge, true};
 const StatementRule kPasteSpecial{"Range.PasteSpecial", matchesPasteSpecial, writePasteSpecial, true};
 const StatementRule kReplaceBlanks{"Range.Replace of empty cells", matchesReplaceBlanks, writeReplaceBlanks};

@@ -322,6 +322,30 @@ int writeIfError(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
+// Application.ConvertFormula(formula, from, [to], [absolute], [relativeTo]):
+// the engine has none (438); the layer's converts by the engine's formula
+// parser, given every argument in its place.
+bool matchesConvertFormula(const RewriteContext& c, const TokenSite& at)
+{
+    return c.tok(at.s, at.k).is("ConvertFormula") && c.isOp(at.s, at.k + 1, "(") &&
+           c.isOp(at.s, at.k - 1, ".") && c.isWord(at.s, at.k - 2, "Application") &&
+           !c.isOp(at.s, at.k - 3, ".");
+}
+
+int writeConvertFormula(RewriteContext& c, const TokenSite& at)
+{
+    const int close = c.closeParen(at.s, at.k + 1);
+    QStringList values = c.arguments(at.s, at.k + 1, close)
+                             .inOrder({QStringLiteral("Formula"), QStringLiteral("FromReferenceStyle"),
+                                       QStringLiteral("ToReferenceStyle"), QStringLiteral("ToAbsolute"),
+                                       QStringLiteral("RelativeTo")});
+    while (values.size() < 5)
+        values << QStringLiteral("Empty");
+    c.replace(at.s, at.k - 2, close, QStringLiteral("XlC_ConvertFormula(%1)").arg(values.join(u", ")));
+    c.note(QStringLiteral("Application.ConvertFormula"));
+    return close - 1;
+}
+
 // Statement by statement, for With blocks over WorksheetFunction too.
 void writeModernStatistics(RewriteContext& c, const Statement& s)
 {
@@ -1249,6 +1273,7 @@ const TokenRule kWorksheetFunctionLookup{
     matchesWorksheetFunctionLookup, writeWorksheetFunctionLookup};
 const TokenRule kDateInText{"a date joined to text", matchesDateInText, writeDateInText};
 const TokenRule kIfError{"WorksheetFunction.IfError, Application.IfError", matchesIfError, writeIfError};
+const TokenRule kConvertFormula{"Application.ConvertFormula", matchesConvertFormula, writeConvertFormula};
 const AssignmentRule kIntegerAssignment{"a quotient or a text assigned to a Long, Integer or Byte",
                                         matchesIntegerAssignment, writeIntegerAssignment};
 const AssignmentRule kDoubleAssignment{"a cell's value or a text assigned to a Double or Single",

@@ -48,11 +48,13 @@ extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteri
 extern const StatementRule kSortTextAsNumbers, kReplaceBlanks;
 extern const StatementRule kSpecialCellsByKindInWith, kFindAndTextToColumns,
     kRemoveDuplicatesAndHyperlinksAdd, kInsertCells, kValidationAdd, kValidationModify, kBorders,
-    kNegativeColor, kReplaceFormulaVersion, kCopyToClipboard, kCopyToDestination, kCutToDestination, kMerge,
-    kPasteSpecial, kSubtotal, kWholeSheetDelete, kAutoFill, kDataSeries, kAutoFitColumns, kAutoFitRows;
+    kNegativeColor, kReplaceFormulaVersion, kCopyToClipboard, kCopyToDestination, kCutToDestination,
+    kCutToClipboard, kSheetPaste, kMerge, kPasteSpecial, kSubtotal, kWholeSheetDelete, kAutoFill, kDataSeries,
+    kAutoFitColumns, kAutoFitRows;
 
 // filters.cpp: AutoFilter, its filters and ShowAllData.
 extern const StatementRule kFilterObjects, kShowAllData, kAutoFilterCall, kAdvancedFilter;
+extern const AssignmentRule kCopyModeEnd;
 extern const AssignmentRule kValueWrite, kDefaultValueWrite, kRangeName, kThemeColor, kStyleOrOrientation,
     kCellFontScript, kHorizontalAlignment, kColumnWidth, kIndentLevel, kNoFill, kPatternSet, kValidationImeMode,
     kValidationShowSetting;
@@ -93,7 +95,8 @@ extern const StatementRule kMatchesForEach;
 // functions.cpp: Application and WorksheetFunction.
 extern const TokenRule kEvaluate, kWorksheetFunctionLookup, kApplicationLookup, kApplicationStatistic,
     kTranspose, kErrDescription, kApplicationReads, kVbaFormatting, kTextConversions, kVbaStringFunctions,
-    kTimer, kSerialDates, kDateInText, kIfError, kDialogAnswers, kApplicationInputBox, kDisplayPageBreaksRead;
+    kTimer, kSerialDates, kDateInText, kIfError, kConvertFormula, kDialogAnswers, kApplicationInputBox,
+    kDisplayPageBreaksRead;
 extern const StatementRule kModernStatistics, kWorksheetFunctionsInWith, kWorksheetFunctionBlanks;
 extern const AssignmentRule kIntegerAssignment, kDoubleAssignment, kCurrencyAssignment, kUnseenSettings;
 extern const ModuleRule kLackedFunctions;

@@ -31,7 +31,7 @@ const TokenRule* const kExpressionRules[] = {
     &kAddChart2,         &kAddChart,        &kActiveChart, &kChartNameRead,     &kRangeEnd,       &kCurrentRegion, &kIsError,        &kEvaluate,           &kCreateObject, &kNewRegExp, &kRegExpType, &kRegExpGlobal, &kMatchItem, &kMatchValue,
     &kNewDictionary,     &kClassTypes,     &kDictionaryType, &kDictionaryItemRead, &kWorksheetFunctionLookup,
     &kApplicationLookup, &kApplicationStatistic, &kTranspose,      &kValue2,         &kCountLarge,    &kBracketRange,       &kPivotChartReads, &kPivotFieldFunctionRead,
-    &kErrDescription,    &kRangePivotTable, &kTableReference, &kChartSheetAdd,    &kIconSets,       &kRuleTypeRead,       &kApplicationReads, &kDisplayPageBreaksRead, &kCodeNameObject,      &kVbaFormatting,   &kTextConversions, &kSerialDates, &kDateInText, &kIfError, &kDialogAnswers, &kApplicationInputBox, &kVbaStringFunctions, &kTimer, &kChartTypeRead, &kChartOptionRead, &kHasAxisRead, &kAxisRead, &kChartGroupRead, &kLegendPositionRead, &kSeriesValueItem, &kNumberFormatRead, &kFormulaRead, &kHorizontalAlignmentRead, &kOrientationRead, &kColumnWidthRead, &kPlaceRead, &kStandardWidthRead, &kTabColorRead, &kBookNames, &kNameVisibleRead, &kNameOfANameRead, &kHeaderFooterRead, &kProtectStructureRead, &kProtectionAllowsRead, &kValidationFormulaRead, &kValidationSettingRead, &kInteriorColorRead, &kMixedRead, &kNormalStyle, &kStyleRead, &kMergeCellsRead, &kNextCell, &kNegativeOffset, &kCountedResize, &kSpecialCellsByKind, &kAddressFlags,
+    &kErrDescription,    &kRangePivotTable, &kTableReference, &kChartSheetAdd,    &kIconSets,       &kRuleTypeRead,       &kApplicationReads, &kDisplayPageBreaksRead, &kCodeNameObject,      &kVbaFormatting,   &kTextConversions, &kSerialDates, &kDateInText, &kIfError, &kConvertFormula, &kDialogAnswers, &kApplicationInputBox, &kVbaStringFunctions, &kTimer, &kChartTypeRead, &kChartOptionRead, &kHasAxisRead, &kAxisRead, &kChartGroupRead, &kLegendPositionRead, &kSeriesValueItem, &kNumberFormatRead, &kFormulaRead, &kHorizontalAlignmentRead, &kOrientationRead, &kColumnWidthRead, &kPlaceRead, &kStandardWidthRead, &kTabColorRead, &kBookNames, &kNameVisibleRead, &kNameOfANameRead, &kHeaderFooterRead, &kProtectStructureRead, &kProtectionAllowsRead, &kValidationFormulaRead, &kValidationSettingRead, &kInteriorColorRead, &kMixedRead, &kNormalStyle, &kStyleRead, &kMergeCellsRead, &kNextCell, &kNegativeOffset, &kCountedResize, &kSpecialCellsByKind, &kAddressFlags,
 };
 
 // Every rule that matches writes; a final one ends the statement.
@@ -112,6 +112,7 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kDictionaryItemWrite,
     &kDictionaryItemMemberWrite,
     &kDictionaryKeyRename,
+    &kCopyModeEnd,
     &kSheetName, // last: any other object's Name is another rule's
 };
 
@@ -146,7 +147,7 @@ const StatementRule kCallMember{"Chart.SetSourceData, ChartWizard, Names.Add, Sp
 // The first rule that matches the call is the only one applied.
 const StatementRule* const kCallRules[] = {
     &kUnionDelete, &kWholeSheetDelete, &kAutoFill, &kDataSeries, &kAutoFitColumns, &kAutoFitRows, &kProtect, &kUnprotect, &kWorkbookClose, &kWorkbookSave, &kCallMember, &kValidationAdd, &kValidationModify, &kShowLevels, &kSubtotal, &kPivotGroup, &kPivotFilters, &kAdvancedFilter,
-    &kSheetCopy, &kChartActivation, &kSetElement, &kErrorBar, &kApplyDataLabels, &kChartPartDelete, &kCollectionAdd, &kCopyToClipboard, &kCopyToDestination, &kCutToDestination, &kMerge, &kPasteSpecial, &kCommentText, &kSortTextAsNumbers, &kReplaceBlanks,
+    &kSheetCopy, &kChartActivation, &kSetElement, &kErrorBar, &kApplyDataLabels, &kChartPartDelete, &kCollectionAdd, &kCopyToClipboard, &kCopyToDestination, &kCutToDestination, &kCutToClipboard, &kSheetPaste, &kMerge, &kPasteSpecial, &kCommentText, &kSortTextAsNumbers, &kReplaceBlanks,
 };
 
 // On the statement as the rules above left it; kSheetsAdd appends to it, after
