@@ -3964,16 +3964,11 @@ End Sub
 ' the engine gave its own formats, "05/25/11" for "5/25/2011"). An array of more than 20000 values is not
 ' looked through, for what it would cost.
 Private Sub XlC_ArrayDatesErrorsAndFormulas(target, value, typed As Boolean, general As Boolean)
-    Dim rows As Long, columns As Long, r As Long, c As Long, r0 As Long, c0 As Long, twoDimensional As Boolean
+    Dim rows As Long, columns As Long, r As Long, c As Long, r0 As Long, c0 As Long, shape
     Dim first As Long, code As String
-    On Error Resume Next
-    c0 = LBound(value, 2)
-    twoDimensional = Err.Number = 0
-    On Error GoTo 0
-    If twoDimensional Then
-        r0 = LBound(value, 1)
-        rows = UBound(value, 1) - r0 + 1
-        columns = UBound(value, 2) - c0 + 1
+    shape = XlC_ArrayShape(value)
+    r0 = shape(1): c0 = shape(2): rows = shape(3): columns = shape(4)
+    If shape(0) Then
         If rows * columns > 20000 Then Exit Sub
         If rows > target.Rows.Count Then rows = target.Rows.Count
         If columns > target.Columns.Count Then columns = target.Columns.Count
@@ -4004,8 +3999,6 @@ Private Sub XlC_ArrayDatesErrorsAndFormulas(target, value, typed As Boolean, gen
             Loop
         Next c
     Else
-        c0 = LBound(value)
-        columns = UBound(value) - c0 + 1
         If columns > target.Columns.Count Then columns = target.Columns.Count
         For c = 0 To columns - 1
             If VarType(value(c0 + c)) = 7 Then XlC_DateFormat target.Columns(c + 1), value(c0 + c)
@@ -4021,6 +4014,21 @@ Private Sub XlC_ArrayDatesErrorsAndFormulas(target, value, typed As Boolean, gen
     End If
 End Sub
 
+' An array's shape as it is written onto cells: Array(two-dimensional, first
+' row, first column, rows, columns); a list is one row.
+Private Function XlC_ArrayShape(value)
+    Dim c0 As Long, twoDimensional As Boolean
+    On Error Resume Next
+    c0 = LBound(value, 2)
+    twoDimensional = Err.Number = 0
+    On Error GoTo 0
+    If twoDimensional Then
+        XlC_ArrayShape = Array(True, LBound(value, 1), c0, UBound(value, 1) - LBound(value, 1) + 1, UBound(value, 2) - c0 + 1)
+    Else
+        XlC_ArrayShape = Array(False, 0, LBound(value), 1, UBound(value) - LBound(value) + 1)
+    End If
+End Function
+
 ' The cells under an array's blanks that hold something: the engine's write
 ' left a cell as it was where the array holds Empty, where Excel empties it (a
 ' block of values copied over an older one kept the old values at its
@@ -4028,7 +4036,7 @@ End Sub
 ' the row's height to its own font. Formats and notes stay.
 Private Sub XlC_ClearUnderArray(target, value)
     Dim rows As Long, columns As Long, twoDimensional As Boolean, v, blank As Boolean, r0 As Long, c0 As Long
-    Dim block, sheet, at, used, address, r As Long, c As Long, flags As Long
+    Dim block, sheet, at, used, address, r As Long, c As Long, flags As Long, shape
     For Each v In value
         If IsEmpty(v) Then
             blank = True
@@ -4036,20 +4044,10 @@ Private Sub XlC_ClearUnderArray(target, value)
         End If
     Next v
     If Not blank Or target.Areas.Count > 1 Then Exit Sub
-    On Error Resume Next
-    c0 = LBound(value, 2)
-    twoDimensional = Err.Number = 0
-    On Error GoTo 0
-    If twoDimensional Then
-        r0 = LBound(value, 1)
-        rows = UBound(value, 1) - r0 + 1
-        columns = UBound(value, 2) - c0 + 1
-    Else
-        ' A list goes into every row.
-        c0 = LBound(value)
-        columns = UBound(value) - c0 + 1
-        rows = target.Rows.Count
-    End If
+    shape = XlC_ArrayShape(value)
+    twoDimensional = shape(0): r0 = shape(1): c0 = shape(2): rows = shape(3): columns = shape(4)
+    ' A list goes into every row.
+    If Not twoDimensional Then rows = target.Rows.Count
     If rows > target.Rows.Count Then rows = target.Rows.Count
     If columns > target.Columns.Count Then columns = target.Columns.Count
     If rows < 1 Or columns < 1 Then Exit Sub
