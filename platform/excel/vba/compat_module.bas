@@ -4036,7 +4036,8 @@ End Function
 ' the row's height to its own font. Formats and notes stay.
 Private Sub XlC_ClearUnderArray(target, value)
     Dim rows As Long, columns As Long, twoDimensional As Boolean, v, blank As Boolean, r0 As Long, c0 As Long
-    Dim block, sheet, at, used, address, r As Long, c As Long, flags As Long, shape
+    Dim block, sheet, at, used, address, r As Long, c As Long, flags As Long, shape, runs, first As Long
+    Dim run As New com.sun.star.table.CellRangeAddress
     For Each v In value
         If IsEmpty(v) Then
             blank = True
@@ -4063,18 +4064,34 @@ Private Sub XlC_ClearUnderArray(target, value)
     If at.StartColumn + columns - 1 > used.EndColumn Then columns = used.EndColumn - at.StartColumn + 1
     If rows < 1 Or columns < 1 Then Exit Sub
     block = sheet.getCellRangeByPosition(at.StartColumn, at.StartRow, at.StartColumn + columns - 1, at.StartRow + rows - 1)
+    ' Each column's runs of blanks over filled cells, cleared at once (a cell
+    ' at a time, 150,000 of them took 23 s).
+    runs = XlC_DocumentOf(target).createInstance("com.sun.star.sheet.SheetCellRanges")
     For Each address In block.queryContentCells(flags).getRangeAddresses()
-        For r = address.StartRow To address.EndRow
-            For c = address.StartColumn To address.EndColumn
-                If twoDimensional Then
-                    blank = IsEmpty(value(r0 + r - at.StartRow, c0 + c - at.StartColumn))
-                Else
-                    blank = IsEmpty(value(c0 + c - at.StartColumn))
+        For c = address.StartColumn To address.EndColumn
+            first = -1
+            For r = address.StartRow To address.EndRow + 1
+                blank = False
+                If r <= address.EndRow Then
+                    If twoDimensional Then
+                        blank = IsEmpty(value(r0 + r - at.StartRow, c0 + c - at.StartColumn))
+                    Else
+                        blank = IsEmpty(value(c0 + c - at.StartColumn))
+                    End If
                 End If
-                If blank Then sheet.getCellByPosition(c, r).clearContents(flags)
-            Next c
-        Next r
+                If blank And first < 0 Then
+                    first = r
+                ElseIf Not blank And first >= 0 Then
+                    run.Sheet = at.Sheet
+                    run.StartColumn = c: run.EndColumn = c
+                    run.StartRow = first: run.EndRow = r - 1
+                    runs.addRangeAddress(run, False)
+                    first = -1
+                End If
+            Next r
+        Next c
     Next address
+    If runs.getCount() > 0 Then runs.clearContents(flags)
 End Sub
 
 ' Whether an array (of any dimensions) holds text that Excel may read
