@@ -6235,24 +6235,14 @@ End Function
 ' A single reference with its row and column absolute or relative as `kind`
 ' asks (its flags: 1 the column relative, 4 the row), seen from `place`.
 Private Function XlC_ReferenceMade(reference, kind, place)
-    Dim ref, absoluteRow As Boolean, absoluteColumn As Boolean
+    Dim ref, row As Long, column As Long, flags As Long
     ref = reference
-    absoluteRow = (kind = 1 Or kind = 2)
-    absoluteColumn = (kind = 1 Or kind = 3)
-    If absoluteColumn And (ref.Flags And 1) <> 0 Then
-        ref.Column = place.Column + ref.RelativeColumn
-        ref.Flags = ref.Flags - 1
-    ElseIf Not absoluteColumn And (ref.Flags And 1) = 0 Then
-        ref.RelativeColumn = ref.Column - place.Column
-        ref.Flags = ref.Flags + 1
-    End If
-    If absoluteRow And (ref.Flags And 4) <> 0 Then
-        ref.Row = place.Row + ref.RelativeRow
-        ref.Flags = ref.Flags - 4
-    ElseIf Not absoluteRow And (ref.Flags And 4) = 0 Then
-        ref.RelativeRow = ref.Row - place.Row
-        ref.Flags = ref.Flags + 4
-    End If
+    column = XlC_ReferencePart(ref.Flags, 1, ref.Column, ref.RelativeColumn, place.Column)
+    row = XlC_ReferencePart(ref.Flags, 4, ref.Row, ref.RelativeRow, place.Row)
+    flags = ref.Flags And Not 5
+    If kind = 1 Or kind = 3 Then ref.Column = column Else ref.RelativeColumn = column - place.Column: flags = flags Or 1
+    If kind = 1 Or kind = 2 Then ref.Row = row Else ref.RelativeRow = row - place.Row: flags = flags Or 4
+    ref.Flags = flags
     XlC_ReferenceMade = ref
 End Function
 
