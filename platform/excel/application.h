@@ -68,6 +68,9 @@ class Application
         bool visible = true;
         QString templatePath; // the empty .xlsx that new workbooks start from
         int startTimeoutMs = 60000;
+        // How long opening a workbook may take before the engine is taken to
+        // hang and is ended (the open then fails instead of waiting forever).
+        int openTimeoutMs = 300000;
     };
 
     // Starts the engine; throws ExcelError when it cannot start or connect.

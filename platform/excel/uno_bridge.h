@@ -52,6 +52,7 @@ struct AppState {
     mutable QProcess process; // mutable: alive() reaps an ended process
     QString pipeName;
     QString templatePath;
+    int openTimeoutMs = 300000;
     bool headless = true;
     bool quit = false;
     mutable bool bridgeBroken = false; // the connection ended, whatever the process says

@@ -4,6 +4,8 @@
 #include "platform/excel/excel_error.h"
 #include "platform/excel/range.h"
 
+#include <QTemporaryDir>
+
 #include <csignal>
 
 #include <gtest/gtest.h>
@@ -38,6 +40,30 @@ TEST(Disconnected, EngineKilledFromOutside)
             << error.what();
     }
     EXPECT_THROW(app.workbooks().add(), xl::DisconnectedError);
+    EXPECT_FALSE(app.isAlive());
+    EXPECT_NO_THROW(app.quit());
+}
+
+TEST(Disconnected, OpenThatDoesNotAnswerInTimeEndsTheEngine)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("book.xlsx"));
+    {
+        xl::Application maker({false, orv::ExcelManager::template_path(), 120000});
+        auto book = maker.workbooks().add();
+        book.worksheets().item(1).range(QStringLiteral("A1:A2000")).setValue(2.5);
+        book.saveAs(file);
+        maker.quit();
+    }
+    // No engine opens a workbook within a millisecond: the open is taken to hang.
+    xl::Application app({false, orv::ExcelManager::template_path(), 120000, 1});
+    try {
+        app.workbooks().open(file);
+        ADD_FAILURE() << "an open past its time limit succeeded";
+    } catch (const xl::DisconnectedError& error) {
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QLatin1String("did not answer within")))
+            << error.what();
+    }
     EXPECT_FALSE(app.isAlive());
     EXPECT_NO_THROW(app.quit());
 }
