@@ -54,6 +54,37 @@ using orv::test::MemberCase;
     "Probe = \"wrong:\" & s"
 
 const MemberCase kCases[] = {
+    // A filter without a criterion over the cells given: the total row under them stays out (the
+    // engine took the whole block), a second call takes the filter away with its hidden rows, and a
+    // third over the selection (A1) makes it again over A1's whole block.
+    {"AutoFilter_WithoutACriterionSwitchesTheFilterOverTheCellsGiven",
+     "Range(\"A1:B1\").Value = Array(\"Item\", \"Qty\")\n"
+     "Range(\"A2:B4\").Value = 3\n"
+     "Range(\"A3:B3\").Value = 1\n"
+     "Range(\"A5:B5\").Value = Array(\"Total\", 7)\n"
+     "Range(\"A1:B4\").AutoFilter\n"
+     "Dim given: given = ActiveSheet.AutoFilter.Range.Address\n"
+     "Range(\"A1:B4\").AutoFilter Field:=2, Criteria1:=\">2\"\n"
+     "Dim hidden: hidden = Rows(3).Hidden & Rows(5).Hidden\n"
+     "Range(\"A1:B4\").AutoFilter\n"
+     "Probe = given & \"|\" & hidden & \"|\" & ActiveSheet.AutoFilterMode & Rows(3).Hidden\n"
+     "Selection.AutoFilter\n"
+     "Probe = Probe & \"|\" & ActiveSheet.AutoFilter.Range.Address",
+     "$A$1:$B$4|TrueFalse|FalseFalse|$A$1:$B$5",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<autoFilter ref=\"\"A1:B5\"\"\")"},
+    // A table's buttons go with their criteria as the call is made without one (the engine kept
+    // them on, its rows hidden).
+    {"AutoFilter_WithoutACriterionSwitchesATablesButtons",
+     "Range(\"A1:B1\").Value = Array(\"Item\", \"Qty\")\n"
+     "Range(\"A2:B4\").Value = 3\n"
+     "Range(\"A3:B3\").Value = 1\n"
+     "ActiveSheet.ListObjects.Add(xlSrcRange, Range(\"A1:B4\"), , xlYes).Name = \"Stock\"\n"
+     "ActiveSheet.ListObjects(\"Stock\").Range.AutoFilter Field:=2, Criteria1:=\">2\"\n"
+     "Probe = Rows(3).Hidden\n"
+     "ActiveSheet.ListObjects(\"Stock\").Range.AutoFilter\n"
+     "Probe = Probe & \"|\" & Rows(3).Hidden & ActiveSheet.ListObjects(\"Stock\").ShowAutoFilter",
+     "True|FalseFalse",
+     "Not PartHas(\"xl/tables/table1.xml\", \"autoFilter\")"},
     // Wildcards at the end, the start or both: begins with, ends with, contains and their negations,
     // without regard to case (the engine filtered them against the number 0: every row hidden).
     {"AutoFilter_Wildcards",

@@ -613,6 +613,10 @@ const RewriteCase kRewriteCases[] = {
                 "For Each f In XlC_AutoFilterOf(ws).Filters.Items()", "AutoFilter"},
     RewriteCase{"AutoFilterModeOff", "Sub A()\nws.AutoFilterMode = False\nEnd Sub",
                 "XlC_AutoFilterMode ws, False", "AutoFilterMode"},
+    RewriteCase{"AutoFilterWithoutACriterion",
+                "Sub A()\nws.Range(\"A1:F\" & last).AutoFilter\nWith Selection\n.AutoFilter\nEnd With\nEnd Sub",
+                "XlC_AutoFilter ws.Range(\"A1:F\" & last)\nWith Selection\nXlC_AutoFilter Selection\nEnd With",
+                "AutoFilter"},
     RewriteCase{"ChartParentPlace", "Sub A()\nch.Parent.Left = ch.Parent.Width + 5\nEnd Sub",
                 "XlC_SetChartPlace ch, \"Left\", XlC_ChartPlace(ch, \"Width\") + 5", "ChartObject position"},
     RewriteCase{

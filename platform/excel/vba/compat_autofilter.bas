@@ -512,6 +512,27 @@ End Function
 ' Range.AutoFilter Field, Criteria1, Operator, Criteria2 (arguments not given
 ' are Empty). The column's criterion is replaced, the other columns' stay. A
 ' dynamic criterion takes no Criteria2 and ignores one given, as Excel does.
+' Range.AutoFilter without a criterion: Excel's switch. A sheet without a filter
+' gets one over the cells given (the engine took the whole block around them, a
+' total row under them too); a sheet with one loses it, its rows shown again.
+' A table's buttons go and come back the same way (the engine kept them on).
+Public Sub Switch(target As Object)
+    Dim table, cells
+    table = TableOf(target)
+    If Not IsEmpty(table) Then
+        If table.AutoFilter Then
+            cells = table.getReferredCells()
+            cells.filter(cells.createFilterDescriptor(True))
+        End If
+        table.AutoFilter = Not table.AutoFilter
+    ElseIf Active() Then
+        XlC_AutoFilterMode mSheet, False
+    Else
+        TakeList target
+        target.AutoFilter
+    End If
+End Sub
+
 Public Sub Apply(target As Object, field, criteria1, operator, criteria2)
     Dim column As Long, kind As Long, element As String, alternatives, kept As String, op As Long
     If Not IsEmpty(operator) Then op = CLng(operator)
@@ -579,11 +600,11 @@ End Sub
 ' of one row the rows under it. The engine's AutoFilter took the list an
 ' earlier Sort or AdvancedFilter left on the sheet instead, so a filter over
 ' A1:G9 after sorting A2:G9 had its buttons on row 2, and one of a column
-' beyond that list failed.
+' beyond that list failed; without such a list, the whole block around the
+' cells.
 Private Sub TakeList(target As Object)
     Dim all, cells, region
     all = ThisComponent.getPropertyValue("UnnamedDatabaseRanges")
-    If Not all.hasByTable(SheetIndex()) Then Exit Sub
     If target.Count = 1 Then
         Set cells = XlC_CurrentRegion(target)
     ElseIf target.Rows.Count = 1 Then
@@ -692,13 +713,19 @@ End Function
 
 ' Whether the range lies in a table (a named database range): tables keep their own filters.
 Private Function InTable(target As Object) As Boolean
+    InTable = Not IsEmpty(TableOf(target))
+End Function
+
+' The table (the engine's named database range) the range's first cell lies in; Empty for none.
+Private Function TableOf(target As Object)
     Dim ranges, name, a, cell
+    TableOf = Empty
     cell = ThisComponent.Sheets.getByName(target.Worksheet.Name).getCellByPosition(target.Column - 1, target.Row - 1).getCellAddress()
     ranges = ThisComponent.DatabaseRanges
     For Each name In ranges.getElementNames()
         a = ranges.getByName(name).getDataArea()
         If a.Sheet = cell.Sheet And cell.Column >= a.StartColumn And cell.Column <= a.EndColumn And cell.Row >= a.StartRow And cell.Row <= a.EndRow Then
-            InTable = True
+            TableOf = ranges.getByName(name)
             Exit Function
         End If
     Next name

@@ -9881,7 +9881,7 @@ End Function
 
 ' Worksheet.AutoFilterMode = False: the sheet's filter goes and the rows it hid
 ' show again, also in the saved file (tables keep their own filters).
-Private Sub XlC_AutoFilterMode(sheet, mode)
+Public Sub XlC_AutoFilterMode(sheet, mode)
     Dim all, db, cells, tab As Long, filter As Object
     If CBool(mode) Then
         sheet.AutoFilterMode = mode
@@ -9966,8 +9966,16 @@ Private Sub XlC_AutoFilter(target, Optional field, Optional criteria1, Optional 
             If XlC_ProtectionRefuses(target.Worksheet, "AllowFiltering") Then Err.Raise 1004, , "AutoFilter method of Range class failed"
         End If
     End If
+    If IsEmpty(field) And Not XlC_OfThisBook(target) Then
+        target.AutoFilter
+        Exit Sub
+    End If
     Set filter = XlC_AutoFilterObject(target.Worksheet)
-    filter.Apply target, field, criteria1, operator, criteria2
+    If IsEmpty(field) Then
+        filter.Switch target
+    Else
+        filter.Apply target, field, criteria1, operator, criteria2
+    End If
 End Sub
 
 Private Sub XlC_ShowAllData(sheet)

@@ -104,7 +104,7 @@ int lastFilterCall(const RewriteContext& c, const Statement& s)
 std::optional<FilterCall> filterCall(const RewriteContext& c, const Statement& s)
 {
     const int k = lastFilterCall(c, s);
-    if (k < 0 || k + 1 == c.size(s))
+    if (k < 0)
         return std::nullopt;
     auto args = c.arguments(s, k + 1);
     const QString op = args.get(QStringLiteral("Operator"), 2);
