@@ -508,15 +508,28 @@ void closeBasicEditors(const AppState& app, const Reference<css::frame::XFrame>&
     });
 }
 
-// A macro's Workbook.Save of its own workbook, which the VBA layer notes: taken
-// out of the document (it is never saved); whether there was one.
-bool takeSaveRequest(const BookState& book)
+// What a macro asked of its own workbook's file (Workbook.Save, SaveAs,
+// SaveCopyAs), which the VBA layer notes: taken out of the document (it is
+// never saved). The program's save carries them out after the run.
+struct SaveRequests {
+    bool save = false;
+    QString saveAs;
+    QString saveCopyAs;
+};
+
+SaveRequests takeSaveRequests(const BookState& book)
 {
-    static const QString request = QStringLiteral("OrvSaveRequested");
-    if (!ownProperty(book.model, request))
-        return false;
-    userProperties(book.model)->removeProperty(toOU(request));
-    return true;
+    SaveRequests requests;
+    const auto take = [&](const QString& name) {
+        const auto value = ownProperty(book.model, name);
+        if (value)
+            userProperties(book.model)->removeProperty(toOU(name));
+        return value;
+    };
+    requests.save = take(QStringLiteral("OrvSaveRequested")).has_value();
+    requests.saveAs = take(QStringLiteral("OrvSaveAsRequested")).value_or(QString());
+    requests.saveCopyAs = take(QStringLiteral("OrvSaveCopyAsRequested")).value_or(QString());
+    return requests;
 }
 
 } // namespace
@@ -547,7 +560,7 @@ QVariant Application::run(const QString& macro, const QVariantList& args)
                                       "workbook or all macros may be disabled.")
                            .arg(macro));
     ensureOpen(*book);
-    bool saveRequested = false;
+    SaveRequests saves;
     const QVariant result = guarded(state_.get(), [&] {
         const auto activeBefore = state_->desktop->getActiveFrame();
         const GrowingRows rowsBefore = growingRows(*book);
@@ -557,21 +570,26 @@ QVariant Application::run(const QString& macro, const QVariantList& args)
         } catch (...) {
             try {
                 closeBasicEditors(*state_, activeBefore);
-                takeSaveRequest(*book);
+                takeSaveRequests(*book);
             } catch (...) {
                 // The run's own failure is the one to report.
             }
             throw;
         }
         closeBasicEditors(*state_, activeBefore);
-        saveRequested = takeSaveRequest(*book);
+        saves = takeSaveRequests(*book);
         fitAddedSheetRows(*book, rowsBefore);
         return ran;
     });
     // The macro saved its workbook: through the save that repairs what the
     // engine's own save would lose.
-    if (saveRequested)
-        Access::workbook(book).save();
+    Workbook workbook = Access::workbook(book);
+    if (saves.save)
+        workbook.save();
+    if (!saves.saveCopyAs.isEmpty())
+        workbook.saveCopyAs(saves.saveCopyAs);
+    if (!saves.saveAs.isEmpty())
+        workbook.saveAs(saves.saveAs);
     return result;
 }
 

@@ -613,6 +613,11 @@ const RewriteCase kRewriteCases[] = {
                 "For Each f In XlC_AutoFilterOf(ws).Filters.Items()", "AutoFilter"},
     RewriteCase{"AutoFilterModeOff", "Sub A()\nws.AutoFilterMode = False\nEnd Sub",
                 "XlC_AutoFilterMode ws, False", "AutoFilterMode"},
+    RewriteCase{"SaveAsWithItsFormat",
+                "Sub A()\nwb.SaveAs Filename:=f, FileFormat:=xlCSV\nThisWorkbook.SaveCopyAs \"x.xlsx\"\n"
+                "wb.SaveAs f, 51, \"pw\"\nEnd Sub",
+                "XlC_SaveAs wb, f, xlCSV, False\nXlC_SaveAs ThisWorkbook, \"x.xlsx\", Empty, True\nwb.SaveAs f, 51, \"pw\"",
+                "Workbook.SaveAs"},
     RewriteCase{"AutoFilterWithoutACriterion",
                 "Sub A()\nws.Range(\"A1:F\" & last).AutoFilter\nWith Selection\n.AutoFilter\nEnd With\nEnd Sub",
                 "XlC_AutoFilter ws.Range(\"A1:F\" & last)\nWith Selection\nXlC_AutoFilter Selection\nEnd With",

@@ -11,6 +11,8 @@
 #include "platform/excel/worksheet.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -439,6 +441,77 @@ TEST_F(Run, WorkbookSaveKeepsWhatTheEngineAloneWouldLose)
     const auto saved = xl::ooxml::Package::open(file);
     ASSERT_TRUE(saved);
     EXPECT_FALSE(saved->part(QStringLiteral("xl/sharedStrings.xml")).value_or(QByteArray()).contains("half"));
+}
+
+// SaveAs and SaveCopyAs write the format the FileFormat or the name's extension
+// gives (the engine wrote every workbook as an Excel 97 file, whatever its
+// name); the macro's own workbook goes through the program's save after the run.
+TEST_F(Run, SaveAsWritesTheFormatItsNameOrFileFormatGives)
+{
+    const QString folder = dir.path() + QLatin1Char('/');
+    addModule(QStringLiteral("Sub Others(folder)\n"
+                             "    Dim wb As Workbook\n"
+                             "    Set wb = Workbooks.Add\n"
+                             "    wb.Sheets(1).Range(\"A1:B1\").Value = Array(\"a,b\", 2.5)\n"
+                             "    wb.SaveAs folder & \"plain\"\n"
+                             "    wb.SaveAs Filename:=folder & \"list.csv\", FileFormat:=xlCSV\n"
+                             "    wb.SaveCopyAs folder & \"old.xls\"\n"
+                             "    wb.Close False\n"
+                             "End Sub\n"
+                             "Function Mismatched(folder)\n"
+                             "    Dim wb As Workbook\n"
+                             "    Set wb = Workbooks.Add\n"
+                             "    On Error Resume Next\n"
+                             "    wb.SaveAs folder & \"wrong.xls\", xlOpenXMLWorkbook\n"
+                             "    Mismatched = Err.Number & \": \" & Err.Description\n"
+                             "    wb.Close False\n"
+                             "End Function\n"
+                             "Sub Own(folder)\n"
+                             "    Range(\"A1:B1\").Value = Array(\"Key\", \"Amount\")\n"
+                             "    Range(\"A2:B3\").Value = 1\n"
+                             "    ActiveSheet.ListObjects.Add(xlSrcRange, Range(\"A1:B3\"), , xlYes).TableStyle = "
+                             "\"TableStyleLight9\"\n"
+                             "    ThisWorkbook.SaveCopyAs folder & \"copy.xlsx\"\n"
+                             "    ThisWorkbook.SaveAs folder & \"own.xlsx\"\n"
+                             "End Sub\n"
+                             "Sub OwnWithMacros(folder)\n"
+                             "    ThisWorkbook.SaveAs folder & \"own.xlsm\", 52\n"
+                             "End Sub\n"));
+    const QString bookName = book->name();
+    app.run(QStringLiteral("Others"), {folder});
+    EXPECT_TRUE(xl::ooxml::Package::open(path(QStringLiteral("plain.xlsx"))));
+    QFile csv(path(QStringLiteral("list.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll().trimmed().toStdString(), "\"a,b\",2.5");
+    QFile xls(path(QStringLiteral("old.xls")));
+    ASSERT_TRUE(xls.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(xls.read(4) == QByteArray::fromHex("d0cf11e0")) << "an Excel 97 file";
+
+    EXPECT_TRUE(app.run(QStringLiteral("Mismatched"), {folder})
+                    .toString()
+                    .startsWith(QLatin1String("1004: This extension can not be used")));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("wrong.xls"))));
+
+    app.run(QStringLiteral("Own"), {folder});
+    for (const QString name : {QStringLiteral("copy.xlsx"), QStringLiteral("own.xlsx")}) {
+        const auto saved = xl::ooxml::Package::open(path(name));
+        ASSERT_TRUE(saved) << name.toStdString();
+        EXPECT_TRUE(saved->part(QStringLiteral("xl/tables/table1.xml"))
+                        .value_or(QByteArray())
+                        .contains("<tableStyleInfo name=\"TableStyleLight9\""))
+            << name.toStdString();
+        EXPECT_FALSE(saved->part(QStringLiteral("docProps/custom.xml")).value_or(QByteArray()).contains("Orv"));
+    }
+    EXPECT_EQ(book->name().toStdString(), "own.xlsx");
+    EXPECT_NE(bookName, book->name());
+
+    try {
+        app.run(QStringLiteral("OwnWithMacros"), {folder});
+        ADD_FAILURE() << "the macro's workbook saved with the run's modules";
+    } catch (const xl::VbaError& e) {
+        EXPECT_TRUE(e.message().contains(QLatin1String("macro-enabled"))) << e.message().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("own.xlsm"))));
 }
 
 // An error the macro does not handle fails the run with Excel's number and

@@ -5376,10 +5376,14 @@ End Function
 ' made from it, which every later row deletion then updates (deleting the
 ' rows a filter shows went past the time limit).
 Private Function XlC_DocumentOf(target)
-    Dim name As String, documents, document, url As String
-    name = XlC_BookOf(target)
+    XlC_DocumentOf = XlC_DocumentNamed(XlC_BookOf(target))
+End Function
+
+' The document of the open workbook named `name` (Workbook.Name).
+Private Function XlC_DocumentNamed(name As String)
+    Dim documents, document, url As String
     If name = ThisWorkbook.Name Then
-        XlC_DocumentOf = ThisComponent
+        XlC_DocumentNamed = ThisComponent
         Exit Function
     End If
     documents = StarDesktop.Components.createEnumeration()
@@ -5389,7 +5393,7 @@ Private Function XlC_DocumentOf(target)
             url = ConvertFromURL(document.getURL())
             If url = "" Then url = Trim(document.getTitle()) Else url = Mid(url, InStrRev(url, "/") + 1)
             If url = name Then
-                XlC_DocumentOf = document
+                XlC_DocumentNamed = document
                 Exit Function
             End If
         End If
@@ -9668,9 +9672,67 @@ End Function
 ' macro has run without an error; other workbooks save as the engine saves them.
 Private Sub XlC_Save(book)
     If book.FullName = ThisWorkbook.FullName Then
-        XlC_Note "OrvSaveRequested", "1"
+        ' After a SaveAs, the file saved as holds what the run leaves.
+        If XlC_NoteOf("OrvSaveAsRequested") = "" Then XlC_Note "OrvSaveRequested", "1"
     Else
         book.Save
+    End If
+End Sub
+
+' Workbook.SaveAs, SaveCopyAs: the file in the format FileFormat names or,
+' without one, its extension (a name without one gets the format's). The
+' engine's wrote every workbook as an Excel 97 file whatever its name or
+' FileFormat, so an ".xlsx" saved was no such file.
+Private Sub XlC_SaveAs(book, fileName, fileFormat, copyOnly As Boolean)
+    Dim name As String, extension As String, format As Long, filter As String, options As String, fits As String
+    Dim args(2) As New com.sun.star.beans.PropertyValue
+    name = CStr(fileName)
+    extension = LCase(Mid(name, InStrRev(name, ".") + 1))
+    If InStrRev(name, ".") = 0 Or InStrRev(name, ".") < InStrRev(Replace(name, "\", "/"), "/") Then extension = ""
+    If Not IsEmpty(fileFormat) Then
+        format = CLng(fileFormat)
+    Else
+        Select Case extension
+            Case "", "xlsx": format = 51
+            Case "xlsm": format = 52
+            Case "xls": format = 56
+            Case "csv": format = 6
+            Case "txt": format = -4158
+            Case "ods": format = 60
+            Case Else: Err.Raise 1004, , "Workbook.SaveAs of a ." & extension & " file is not supported on this engine"
+        End Select
+    End If
+    Select Case format
+        Case 51: filter = "Calc MS Excel 2007 XML": fits = "xlsx"
+        Case 52: filter = "Calc MS Excel 2007 VBA XML": fits = "xlsm"
+        Case 56: filter = "MS Excel 97": fits = "xls"
+        Case 6, 23, 24: filter = "Text - txt - csv (StarCalc)": options = "44,34,1,1,,1033,false,true,true": fits = "csv"
+        Case 62: filter = "Text - txt - csv (StarCalc)": options = "44,34,76,1,,1033,false,true,true": fits = "csv"
+        Case -4158, 20, 21, 42: filter = "Text - txt - csv (StarCalc)": options = "9,34," & IIf(format = 42, "65535", "1") & ",1,,1033,false,true,true": fits = "txt"
+        Case 60: filter = "calc8": fits = "ods"
+        Case Else: Err.Raise 1004, , "Workbook.SaveAs with FileFormat:=" & format & " is not supported on this engine"
+    End Select
+    ' Text goes under any name; a workbook's format and extension agree, as in Excel.
+    If extension = "" Then
+        name = name & "." & fits
+    ElseIf extension <> fits And (InStr("|xlsx|xlsm|xls|ods|", "|" & extension & "|") > 0 Or InStr("|xlsx|xlsm|xls|ods|", "|" & fits & "|") > 0) Then
+        Err.Raise 1004, , "This extension can not be used with the selected file type. Change the file extension in the File name text box or select a different file type by changing the Save as type."
+    End If
+    ' The macro's own workbook holds the run's modules and the program's notes:
+    ' it is saved by the program once the macro has run without an error, as
+    ' Workbook.Save (its ThisWorkbook.Name stays until then).
+    If book.FullName = ThisWorkbook.FullName Then
+        If format = 52 Then Err.Raise 1004, , "Workbook.SaveAs of the macro's workbook as a macro-enabled file is not supported on this engine"
+        XlC_Note IIf(copyOnly, "OrvSaveCopyAsRequested", "OrvSaveAsRequested"), name
+        Exit Sub
+    End If
+    args(0).Name = "FilterName": args(0).Value = filter
+    args(1).Name = "Overwrite": args(1).Value = True
+    args(2).Name = "FilterOptions": args(2).Value = options
+    If copyOnly Then
+        XlC_DocumentNamed(book.Name).storeToURL(ConvertToURL(name), args())
+    Else
+        XlC_DocumentNamed(book.Name).storeAsURL(ConvertToURL(name), args())
     End If
 End Sub
 

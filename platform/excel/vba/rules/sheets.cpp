@@ -845,6 +845,48 @@ void writeWorkbookSave(RewriteContext& c, const Statement& s)
     c.note(QStringLiteral("Workbook.Save"));
 }
 
+// Workbook.SaveAs, SaveCopyAs, called as a statement with no password or
+// sharing options: the engine's wrote every workbook as an Excel 97 file.
+int savedAsCall(const RewriteContext& c, const Statement& s, bool& copyOnly)
+{
+    static const QSet<QString> kTaken = {
+        QStringLiteral("filename"), QStringLiteral("fileformat"), QStringLiteral("conflictresolution"),
+        QStringLiteral("local"),    QStringLiteral("addtomru"),   QStringLiteral("createbackup")};
+    int k = c.methodCall(s, "SaveAs");
+    copyOnly = k < 0;
+    if (copyOnly)
+        k = c.methodCall(s, "SaveCopyAs");
+    if (k <= 0 || k + 1 == c.size(s) || !c.ownerOf(s, k - 1))
+        return -1;
+    const auto args = c.arguments(s, k + 1);
+    if (args.positional.size() > (copyOnly ? 1 : 2) || args.get(QStringLiteral("Filename"), 0).isEmpty())
+        return -1;
+    for (const auto& [name, value] : args.named)
+        if (!kTaken.contains(name) || (copyOnly && name != QLatin1String("filename")))
+            return -1;
+    return k;
+}
+
+bool matchesWorkbookSaveAs(const RewriteContext& c, const Statement& s)
+{
+    bool copyOnly = false;
+    return savedAsCall(c, s, copyOnly) > 0;
+}
+
+void writeWorkbookSaveAs(RewriteContext& c, const Statement& s)
+{
+    bool copyOnly = false;
+    const int k = savedAsCall(c, s, copyOnly);
+    const auto args = c.arguments(s, k + 1);
+    const QString format = copyOnly ? QString() : args.get(QStringLiteral("FileFormat"), 1);
+    c.replace(s, 0, c.size(s),
+              QStringLiteral("XlC_SaveAs %1, %2, %3, %4")
+                  .arg(c.ownerOf(s, k - 1)->object, args.get(QStringLiteral("Filename"), 0),
+                       format.isEmpty() ? QStringLiteral("Empty") : format,
+                       copyOnly ? QStringLiteral("True") : QStringLiteral("False")));
+    c.note(copyOnly ? QStringLiteral("Workbook.SaveCopyAs") : QStringLiteral("Workbook.SaveAs"));
+}
+
 // Whether a statement of the module assigns to `name` or an element of it
 // (`name = …`, `Set name = …`, `name(i) = …`, `ReDim [Preserve] name(…)`).
 bool isAssignedInModule(const RewriteContext& c, const QString& name)
@@ -1310,6 +1352,7 @@ const TokenRule kProtectionAllowsRead{"Protection.AllowSorting, AllowFiltering �
                                       matchesProtectionAllowsRead, writeProtectionAllowsRead};
 const StatementRule kWorkbookClose{"Workbook.Close", matchesWorkbookClose, writeWorkbookClose, true};
 const StatementRule kWorkbookSave{"Workbook.Save", matchesWorkbookSave, writeWorkbookSave, true};
+const StatementRule kWorkbookSaveAs{"Workbook.SaveAs", matchesWorkbookSaveAs, writeWorkbookSaveAs, true};
 const StatementRule kSheetCopy{"Worksheet.Copy Before, After", matchesSheetCopy, writeSheetCopy, true};
 const StatementRule kShowLevels{"Outline.ShowLevels", matchesShowLevels, writeShowLevels, true};
 const TokenRule kNamesAdd{"Names.Add", matchesNamesAdd, writeNamesAdd};
