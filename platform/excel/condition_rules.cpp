@@ -1,8 +1,13 @@
 #include "platform/excel/condition_rules.h"
 
+#include "platform/excel/xml_attributes.h"
+
 #include <QMap>
 #include <QRegularExpression>
 #include <QString>
+
+#include <map>
+#include <set>
 
 namespace xl::detail
 {
@@ -91,6 +96,29 @@ std::optional<QByteArray> withExcelConditionRules(const QByteArray& sheetXml)
         return std::nullopt;
     out += QStringView(xml).mid(copied);
     return out.toUtf8();
+}
+
+std::optional<QByteArray> withRulePrioritiesFromOne(const QByteArray& sheetXml)
+{
+    if (!sheetXml.contains("cfRule"))
+        return std::nullopt;
+    static const QRegularExpression priority(
+        QStringLiteral("(<(?:x14:)?cfRule\\b[^>]*\\bpriority=\")(\\d+)\""));
+    const QString xml = QString::fromUtf8(sheetXml);
+    std::set<int> stored;
+    for (auto it = priority.globalMatch(xml); it.hasNext();)
+        stored.insert(it.next().captured(2).toInt());
+    if (stored.empty() || (*stored.begin() == 1 && *stored.rbegin() == static_cast<int>(stored.size())))
+        return std::nullopt;
+    std::map<int, int> rank;
+    for (const int p : stored)
+        rank.emplace(p, static_cast<int>(rank.size()) + 1);
+    return withMatchesEdited(xml, priority,
+                             [&](const QRegularExpressionMatch& m) {
+                                 return m.captured(1) + QString::number(rank.at(m.captured(2).toInt())) +
+                                        QLatin1Char('"');
+                             })
+        .toUtf8();
 }
 
 } // namespace xl::detail

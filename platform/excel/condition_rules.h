@@ -20,4 +20,10 @@ namespace xl::detail
 // without its formula; nullopt when none is.
 std::optional<QByteArray> withExcelConditionRules(const QByteArray& sheetXml);
 
+// The sheet part with its rules' priorities numbered from 1 in their order,
+// the rules of the extension list (`x14:cfRule`) among them, as Excel numbers
+// them (the engine's started at 2: a file's 1 and 2 came back 2 and 3);
+// nullopt when they already are.
+std::optional<QByteArray> withRulePrioritiesFromOne(const QByteArray& sheetXml);
+
 } // namespace xl::detail

@@ -405,6 +405,8 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
             repaired = *excel;
         if (auto rules = withExcelConditionRules(repaired))
             repaired = *rules;
+        if (auto priorities = withRulePrioritiesFromOne(repaired))
+            repaired = *priorities;
         if (auto heights = withExcelRowHeights(repaired, defaultHeight, asCalibri, lined))
             repaired = *heights;
         repaired = withStandardRowsGrowing(notes, name, repaired);

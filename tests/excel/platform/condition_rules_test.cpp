@@ -59,4 +59,30 @@ TEST_P(ConditionRules, SavedAsExcelWritesThem)
 INSTANTIATE_TEST_SUITE_P(Rules, ConditionRules, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Priorities numbered from 1 in their order, the extension list's rules among
+// them; ties stay ties.
+const RulesCase kPriorityCases[] = {
+    {"ShiftedDownToOne",
+     "<cfRule type=\"cellIs\" priority=\"2\" dxfId=\"0\"/><cfRule type=\"top10\" priority=\"3\" rank=\"3\"/>",
+     "<cfRule type=\"cellIs\" priority=\"1\" dxfId=\"0\"/><cfRule type=\"top10\" priority=\"2\" rank=\"3\"/>"},
+    {"GapsClosedWithTheExtensionsRules",
+     "<cfRule type=\"dataBar\" priority=\"4\"/><cfRule type=\"cellIs\" priority=\"2\"/>"
+     "<x14:cfRule type=\"dataBar\" priority=\"4\" id=\"{1}\"/><x14:cfRule type=\"iconSet\" priority=\"7\"/>",
+     "<cfRule type=\"dataBar\" priority=\"2\"/><cfRule type=\"cellIs\" priority=\"1\"/>"
+     "<x14:cfRule type=\"dataBar\" priority=\"2\" id=\"{1}\"/><x14:cfRule type=\"iconSet\" priority=\"3\"/>"},
+    {"AlreadyFromOne", "<cfRule type=\"cellIs\" priority=\"1\"/><cfRule type=\"cellIs\" priority=\"2\"/>", nullptr},
+};
+
+class RulePriorities : public ::testing::TestWithParam<RulesCase>
+{
+};
+
+TEST_P(RulePriorities, NumberedFromOneAsExcelNumbersThem)
+{
+    orv::test::expectRepair(xl::detail::withRulePrioritiesFromOne(QByteArray(GetParam().sheet)), GetParam().saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, RulePriorities, ::testing::ValuesIn(kPriorityCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
