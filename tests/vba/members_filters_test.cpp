@@ -85,6 +85,24 @@ const MemberCase kCases[] = {
      "Probe = Probe & \"|\" & Rows(3).Hidden & ActiveSheet.ListObjects(\"Stock\").ShowAutoFilter",
      "True|FalseFalse",
      "Not PartHas(\"xl/tables/table1.xml\", \"autoFilter\")"},
+    // The filter's range moved under its header and resized by its own row count, as macros delete
+    // the rows a filter shows (the code did not compile: the filter's range inside the resize was
+    // written twice over).
+    {"AutoFilter_RangeOfTheFilterResizedUnderItsHeader",
+     "Range(\"A1:B1\").Value = Array(\"Item\", \"Qty\")\n"
+     "Range(\"A2:A7\").Value = Application.Transpose(Array(\"a\", \"x\", \"b\", \"x\", \"c\", \"x\"))\n"
+     "Range(\"B2:B7\").Value = Application.Transpose(Array(1, 2, 3, 4, 5, 6))\n"
+     "With ActiveSheet\n"
+     ".Range(\"A1:B7\").AutoFilter Field:=1, Criteria1:=\"x\"\n"
+     ".AutoFilter.Range.Offset(1, 0).Resize(.AutoFilter.Range.Rows.Count - 1).SpecialCells(xlCellTypeVisible).EntireRow.Delete\n"
+     ".AutoFilterMode = False\n"
+     "End With\n"
+     "Probe = Cells(Rows.Count, 1).End(xlUp).Row & \"|\" & Range(\"A2\").Value & Range(\"A3\").Value & Range(\"A4\").Value & Range(\"B4\").Value\n"
+     "ActiveSheet.Range(\"A1:B4\").AutoFilter Field:=1, Criteria1:=\"b\"\n"
+     "Set r = ActiveSheet.AutoFilter.Range.Offset(1).Resize(ActiveSheet.AutoFilter.Range.Rows.Count - 1)\n"
+     "Probe = Probe & \"|\" & r.Address & \"|\" & r.SpecialCells(xlCellTypeVisible).Address",
+     "4|abc5|$A$2:$B$4|$A$3:$B$3",
+     ""},
     // Wildcards at the end, the start or both: begins with, ends with, contains and their negations,
     // without regard to case (the engine filtered them against the number 0: every row hidden).
     {"AutoFilter_Wildcards",

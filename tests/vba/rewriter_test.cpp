@@ -618,6 +618,12 @@ const RewriteCase kRewriteCases[] = {
                 "wb.SaveAs f, 51, \"pw\"\nEnd Sub",
                 "XlC_SaveAs wb, f, xlCSV, False\nXlC_SaveAs ThisWorkbook, \"x.xlsx\", Empty, True\nwb.SaveAs f, 51, \"pw\"",
                 "Workbook.SaveAs"},
+    RewriteCase{"FilterRangeInsideAResize",
+                "Sub A()\nWith ActiveSheet\n.AutoFilter.Range.Offset(1).Resize(.AutoFilter.Range.Rows.Count - 1).Select\n"
+                "End With\nSet r = ws.AutoFilter.Range.Resize(ws.AutoFilter.Range.Rows.Count - 1)\nEnd Sub",
+                "XlC_Resize(XlC_AutoFilterOf(ActiveSheet).Range.Offset(1), XlC_AutoFilterOf(ActiveSheet).Range.Rows.Count "
+                "- 1).Select\nEnd With\nSet r = XlC_Resize(XlC_AutoFilterOf(ws).Range, XlC_AutoFilterOf(ws).Range.Rows.Count - 1)",
+                "AutoFilter"},
     RewriteCase{"AutoFilterWithoutACriterion",
                 "Sub A()\nws.Range(\"A1:F\" & last).AutoFilter\nWith Selection\n.AutoFilter\nEnd With\nEnd Sub",
                 "XlC_AutoFilter ws.Range(\"A1:F\" & last)\nWith Selection\nXlC_AutoFilter Selection\nEnd With",
