@@ -103,6 +103,19 @@ const MemberCase kCases[] = {
      "Probe = Probe & \"|\" & r.Address & \"|\" & r.SpecialCells(xlCellTypeVisible).Address",
      "4|abc5|$A$2:$B$4|$A$3:$B$3",
      ""},
+    // A table's rows and a link's cell resized by a count of their own (the code did not compile: the
+    // table's and the links' collections inside the rewritten resize were written over it).
+    {"ListObject_RangeResizedByItsOwnCount",
+     "Range(\"A1:B1\").Value = Array(\"Item\", \"Qty\")\n"
+     "Range(\"A2:B3\").Value = 1\n"
+     "Range(\"D1\").Value = \"x\"\n"
+     "ActiveSheet.Hyperlinks.Add Anchor:=Range(\"D1\"), Address:=\"\", SubAddress:=\"Sheet1!A1\", TextToDisplay:=\"x\"\n"
+     "ActiveSheet.ListObjects.Add(xlSrcRange, Range(\"A1:B3\"), , xlYes).Name = \"Stock\"\n"
+     "Dim r As Range\n"
+     "Set r = ActiveSheet.ListObjects(\"Stock\").DataBodyRange.Resize(ActiveSheet.ListObjects(\"Stock\").DataBodyRange.Rows.Count + 1)\n"
+     "Probe = r.Address & \"|\" & ActiveSheet.Hyperlinks(1).Range.Offset(0, -1).Resize(ActiveSheet.Hyperlinks.Count + 1).Address",
+     "$A$2:$B$4|$C$1:$C$2",
+     ""},
     // Wildcards at the end, the start or both: begins with, ends with, contains and their negations,
     // without regard to case (the engine filtered them against the number 0: every row hidden).
     {"AutoFilter_Wildcards",

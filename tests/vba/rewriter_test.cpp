@@ -618,6 +618,12 @@ const RewriteCase kRewriteCases[] = {
                 "wb.SaveAs f, 51, \"pw\"\nEnd Sub",
                 "XlC_SaveAs wb, f, xlCSV, False\nXlC_SaveAs ThisWorkbook, \"x.xlsx\", Empty, True\nwb.SaveAs f, 51, \"pw\"",
                 "Workbook.SaveAs"},
+    RewriteCase{"CollectionsInsideAWrittenCall",
+                "Sub A()\nSet r = ws.ListObjects(1).Range.Resize(ws.ListObjects(1).Range.Rows.Count + n)\n"
+                "ws.Hyperlinks(1).Range.End(xlDown).Select\nWith ws\n.AutoFilter.Range.CurrentRegion.Select\nEnd With\nEnd Sub",
+                "Set r = XlC_Resize(XlC_ListObjectItem(ws, 1).Range, XlC_ListObjectItem(ws, 1).Range.Rows.Count + n)\n"
+                "XlC_End(XlC_Hyperlinks(ws).Item(1).Range, xlDown).Select\nWith ws\nXlC_CurrentRegion(XlC_AutoFilterOf(ws).Range).Select",
+                "ListObjects"},
     RewriteCase{"FilterRangeInsideAResize",
                 "Sub A()\nWith ActiveSheet\n.AutoFilter.Range.Offset(1).Resize(.AutoFilter.Range.Rows.Count - 1).Select\n"
                 "End With\nSet r = ws.AutoFilter.Range.Resize(ws.AutoFilter.Range.Rows.Count - 1)\nEnd Sub",

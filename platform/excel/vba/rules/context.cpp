@@ -488,6 +488,49 @@ void RewriteContext::replace(const Statement& s, int from, int to, const QString
     output[s.tokens[from]] = replacement;
 }
 
+QString RewriteContext::sourceText(const Statement& s, int from, int to) const
+{
+    QString source;
+    if (from >= to)
+        return source;
+    for (int i = s.tokens[from]; i <= s.tokens[to - 1]; ++i)
+        source += tokens[i].text;
+    return source;
+}
+
+std::optional<Owner> RewriteContext::ownerAsWritten(const Statement& s, int dot) const
+{
+    const int start = chainStart(s, dot);
+    if (start < 0)
+        return withStack.empty() || !isLeadingDot(s, dot)
+                   ? std::nullopt
+                   : std::optional<Owner>(Owner{dot, withStack.back()});
+    return Owner{start, sourceText(s, start, dot)};
+}
+
+bool RewriteContext::replaceInWrittenCall(const Statement& s, int from, int to, const QString& replacement)
+{
+    const QString source = sourceText(s, from, to);
+    const auto isNamePart = [](QChar ch) { return ch.isLetterOrNumber() || ch == u'_'; };
+    for (int holder = from; holder >= 0; --holder) {
+        QString& written = out(s, holder);
+        if (written.isEmpty())
+            continue;
+        for (qsizetype at = written.indexOf(source, 0, Qt::CaseInsensitive); at >= 0;
+             at = written.indexOf(source, at + 1, Qt::CaseInsensitive)) {
+            const QChar before = at > 0 ? written.at(at - 1) : QChar(u' ');
+            const qsizetype end = at + source.size();
+            const QChar after = end < written.size() ? written.at(end) : QChar(u' ');
+            if (isNamePart(before) || (before == u'.' && !source.startsWith(u'.')) || isNamePart(after))
+                continue;
+            written.replace(at, source.size(), replacement);
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
 QString RewriteContext::wrapBefore(const Statement& s, int k) const
 {
     const QString& written = output[s.tokens[k]];

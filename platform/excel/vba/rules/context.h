@@ -103,6 +103,20 @@ class RewriteContext
     void replaceCollection(const Statement& s, int from, int k, const QString& collection);
     // The output text of statement token k.
     QString& out(const Statement& s, int k) { return output[s.tokens[k]]; }
+    // Whether a rule before wrote statement token k over with a call of its
+    // own, the call's text standing in an earlier token's output
+    // ("XlC_Resize(ws.ListObjects(1).Range, n - 1)" for "….Resize(n - 1)").
+    bool isWrittenOver(const Statement& s, int k) const { return output[s.tokens[k]].isEmpty(); }
+    // Statement tokens [from, to) as the source has them, with the trivia between.
+    QString sourceText(const Statement& s, int from, int to) const;
+    // The owner of a chain a rule before wrote over: the chain's text as the
+    // source has it (ownerOf reads the call written), or the With object of a
+    // leading dot.
+    std::optional<Owner> ownerAsWritten(const Statement& s, int dot) const;
+    // Within the call written over tokens [from, to), the first of their
+    // source texts still standing there replaced by `replacement`; whether
+    // one was.
+    bool replaceInWrittenCall(const Statement& s, int from, int to, const QString& replacement);
     // What a rule wrote before token k's own text when it wrapped the chain
     // that starts there ("XlC_Value(" of "XlC_Value(ws.…"), so that a rule
     // rewriting the chain's start keeps the call outside it.

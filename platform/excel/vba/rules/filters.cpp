@@ -12,42 +12,6 @@ namespace xl::vba
 namespace
 {
 
-// The chain's ".AutoFilter" (".FilterMode") inside a call a token rule wrote
-// in its place ("XlC_Resize(ws.AutoFilter.Range.Offset(1), ws.AutoFilter.Range.Rows.Count - 1)"):
-// the first occurrence still written so in the token that holds the call.
-void writeInRewrittenCall(RewriteContext& c, const Statement& s, int k, bool object)
-{
-    const int start = c.chainStart(s, k - 1);
-    const bool leadingDot = start < 0;
-    if (leadingDot && c.withStack.empty())
-        return;
-    QString source;
-    for (int i = start; i >= 0 && i < k - 1; ++i)
-        source += c.tok(s, i).text;
-    const QString written = source + QLatin1Char('.') + c.tok(s, k).text;
-    const QString call =
-        (object ? QStringLiteral("XlC_AutoFilterOf(%1)") : QStringLiteral("XlC_FilterMode(%1)"))
-            .arg(leadingDot ? c.withStack.back() : source);
-    for (int holder = k - 1; holder >= 0; --holder) {
-        QString& text = c.out(s, holder);
-        if (text.isEmpty())
-            continue;
-        for (qsizetype at = text.indexOf(written, 0, Qt::CaseInsensitive); at >= 0;
-             at = text.indexOf(written, at + 1, Qt::CaseInsensitive)) {
-            const QChar before = at > 0 ? text.at(at - 1) : QChar(u' ');
-            const QChar after =
-                at + written.size() < text.size() ? text.at(at + written.size()) : QChar(u' ');
-            if (before.isLetterOrNumber() || before == u'_' || (!leadingDot && before == u'.') ||
-                after.isLetterOrNumber() || after == u'_')
-                continue;
-            text.replace(at, written.size(), call);
-            c.note(QStringLiteral("AutoFilter"));
-            return;
-        }
-        return;
-    }
-}
-
 // For Each over AutoFilter.Filters; Filter.On after any dot ("f.On", ".On" in a
 // With block; a keyword to the engine's Basic, so the compatibility Filter
 // names it IsOn; "On Error" has no dot before it); Sheet.AutoFilter as an
@@ -76,8 +40,12 @@ void writeFilterObjects(RewriteContext& c, const Statement& s)
         const bool mode = c.isWord(s, k, "FilterMode") && !c.isOp(s, k + 1, "=") && !c.isOp(s, k + 1, ".");
         if (!object && !mode)
             continue;
-        if (c.out(s, k).isEmpty()) {
-            writeInRewrittenCall(c, s, k, object);
+        const QString filter =
+            object ? QStringLiteral("XlC_AutoFilterOf(%1)") : QStringLiteral("XlC_FilterMode(%1)");
+        if (c.isWrittenOver(s, k)) {
+            const auto written = c.ownerAsWritten(s, k - 1);
+            if (written && c.replaceInWrittenCall(s, written->start, k + 1, filter.arg(written->object)))
+                c.note(QStringLiteral("AutoFilter"));
             continue;
         }
         const auto owner = c.ownerOf(s, k - 1);
@@ -85,14 +53,9 @@ void writeFilterObjects(RewriteContext& c, const Statement& s)
             continue;
         // A call a token rule opened before the chain ("XlC_Value(ws.AutoFilter.Range…")
         // stays around it.
-        const QString& first = c.out(s, owner->start);
-        const QString& word = c.tok(s, owner->start).text;
-        const QString opened =
-            first.endsWith(word) && owner->object.startsWith(first) ? first.chopped(word.size()) : QString();
-        c.replace(s, owner->start, k + 1,
-                  opened +
-                      (object ? QStringLiteral("XlC_AutoFilterOf(%1)") : QStringLiteral("XlC_FilterMode(%1)"))
-                          .arg(owner->object.mid(opened.size())));
+        const QString opened = c.wrapBefore(s, owner->start);
+        const QString chain = owner->object.mid(owner->object.startsWith(opened) ? opened.size() : 0);
+        c.replace(s, owner->start, k + 1, opened + filter.arg(chain));
         c.note(QStringLiteral("AutoFilter"));
     }
 }

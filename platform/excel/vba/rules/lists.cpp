@@ -279,6 +279,20 @@ bool writeSheetCollection(RewriteContext& c, const Statement& s, const char* col
         const bool whole = list && k + 1 == c.size(s);
         if (!item && !count && !whole)
             continue;
+        if (c.isWrittenOver(s, k)) {
+            const auto chain = c.ownerAsWritten(s, k - 1);
+            const int end = item ? c.closeParen(s, k + 1) : count ? k + 3 : k + 1;
+            if (chain) {
+                const QString collection =
+                    item ? QStringLiteral("%1Item(%2, %3)")
+                               .arg(prefix, chain->object, c.sourceText(s, k + 2, end - 1).trimmed())
+                    : count ? QStringLiteral("%1Count(%2)").arg(prefix, chain->object)
+                            : QStringLiteral("%1List(%2)").arg(prefix, chain->object);
+                written = c.replaceInWrittenCall(s, chain->start, end, collection) || written;
+            }
+            k = end - 1;
+            continue;
+        }
         const auto owner = c.ownerOf(s, k - 1);
         if (!owner)
             continue;

@@ -167,10 +167,26 @@ void writeHyperlinks(RewriteContext& c, const Statement& s)
         if (!c.isWord(s, k, "Hyperlinks") || !c.isOp(s, k - 1, ".") ||
             (c.isOp(s, k + 1, ".") && c.isWord(s, k + 2, "Add")))
             continue;
+        if (c.isWrittenOver(s, k)) {
+            const auto chain = c.ownerAsWritten(s, k - 1);
+            const int end = c.isOp(s, k + 1, "(") ? c.closeParen(s, k + 1) : k + 1;
+            if (chain &&
+                c.replaceInWrittenCall(
+                    s, chain->start, end,
+                    QStringLiteral("XlC_Hyperlinks(%1)").arg(chain->object) +
+                        (end > k + 1
+                             ? QStringLiteral(".Item(%1)").arg(c.sourceText(s, k + 2, end - 1).trimmed())
+                             : QString())))
+                c.note(QStringLiteral("Hyperlinks"));
+            continue;
+        }
         const auto owner = c.ownerOf(s, k - 1);
         if (!owner)
             continue;
-        c.replaceCollection(s, owner->start, k, QStringLiteral("XlC_Hyperlinks(%1)").arg(owner->object));
+        // A call a token rule opened before the chain ("XlC_End(ws.Hyperlinks(1)…") stays around it.
+        const QString wrap = c.wrapBefore(s, owner->start);
+        const QString object = owner->object.mid(owner->object.startsWith(wrap) ? wrap.size() : 0);
+        c.replaceCollection(s, owner->start, k, wrap + QStringLiteral("XlC_Hyperlinks(%1)").arg(object));
         c.note(QStringLiteral("Hyperlinks"));
     }
 }
