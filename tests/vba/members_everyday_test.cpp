@@ -2985,6 +2985,17 @@ const MemberCase kCases[] = {
      "    Application.Match(\"Cake\", Worksheets(\"Price's List\").Columns(1), 0)",
      "5 3 1 2",
      "Cell(\"Price's List\", \"B2\").getValue() = 5 And Not PartHas(\"xl/worksheets/sheet2.xml\", \"XFD\")"},
+    // A resize by the last row and column found with End in its own arguments: each End is Excel's
+    // (the arguments of the rewritten resize were left to the engine, whose End stops one column short
+    // from the sheet's last column).
+    {"Range_ResizedByTheLastRowAndColumnFoundInItsArguments",
+     "Range(\"A1:E1\").Value = 1\n"
+     "Range(\"A2:A6\").Value = 2\n"
+     "Dim last As Range\n"
+     "Set last = Range(\"A1\").Resize(Cells(Rows.Count, 1).End(xlUp).Row, Cells(1, Columns.Count).End(xlToLeft).Column)\n"
+     "Probe = last.Address & \"|\" & Range(\"B1\").Resize(, Cells(1, Columns.Count).End(xlToLeft).Column - 1).Address",
+     "$A$1:$E$6|$B$1:$E$1",
+     ""},
     // Range.End asks the engine for the nearest empty or filled cell of the line (a block of 2,048 cells
     // read for each walk took 2 ms in a loop finding a column's last row, and a walk cell by cell past
     // the empty cells under a shorter column ran past the time limit): walks across long runs of empty

@@ -624,6 +624,10 @@ const RewriteCase kRewriteCases[] = {
                 "Set r = XlC_Resize(XlC_ListObjectItem(ws, 1).Range, XlC_ListObjectItem(ws, 1).Range.Rows.Count + n)\n"
                 "XlC_End(XlC_Hyperlinks(ws).Item(1).Range, xlDown).Select\nWith ws\nXlC_CurrentRegion(XlC_AutoFilterOf(ws).Range).Select",
                 "ListObjects"},
+    RewriteCase{"ArgumentsOfAResizeRewrittenInTheirPlaces",
+                "Sub A()\nSet r = Range(\"A1\").Resize(n, Cells(1, Columns.Count).End(xlToLeft).Column)\nEnd Sub",
+                "Set r = XlC_Resize(Range(\"A1\"), n, XlC_End(Cells(1, Columns.Count), xlToLeft).Column)",
+                "Range.Resize"},
     RewriteCase{"FilterRangeInsideAResize",
                 "Sub A()\nWith ActiveSheet\n.AutoFilter.Range.Offset(1).Resize(.AutoFilter.Range.Rows.Count - 1).Select\n"
                 "End With\nSet r = ws.AutoFilter.Range.Resize(ws.AutoFilter.Range.Rows.Count - 1)\nEnd Sub",

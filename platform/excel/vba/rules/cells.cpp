@@ -415,10 +415,25 @@ int writeCallOn(RewriteContext& c, const Statement& s, int from, int k, const QS
                 const QString& function, const QStringList& names, const QString& construct)
 {
     const int close = c.closeParen(s, k + 1);
-    const QStringList values = c.arguments(s, k + 1, close).inOrder(names);
-    c.replace(s, from, close,
-              QStringLiteral("%1(%2)").arg(function, (QStringList{object} + values).join(u", ")));
+    const Arguments args = c.arguments(s, k + 1, close);
     c.note(construct);
+    if (args.named.empty()) {
+        // Written around the chain and its arguments in their places, so that
+        // the rules after this one still reach what the arguments hold
+        // (`Cells(1, Columns.Count).End(xlToLeft).Column` in a resize).
+        if (from == k - 1) {
+            c.out(s, from) = QStringLiteral("%1(%2, ").arg(function, object);
+        } else {
+            c.out(s, from).prepend(function + QLatin1Char('('));
+            c.out(s, k - 1) = QStringLiteral(", ");
+        }
+        c.out(s, k).clear();
+        c.out(s, k + 1).clear();
+        return k + 1;
+    }
+    c.replace(
+        s, from, close,
+        QStringLiteral("%1(%2)").arg(function, (QStringList{object} + args.inOrder(names)).join(u", ")));
     return close - 1;
 }
 
@@ -1071,7 +1086,9 @@ void writeFindAndTextToColumns(RewriteContext& c, const Statement& s)
         if (!owner)
             continue;
         const int start = owner->start;
-        const QString& object = owner->object;
+        // A call a token rule opened before the chain ("XlC_Resize(ws.Range(…)…") stays around it.
+        QString object = owner->object;
+        const QString wrap = c.takeOpenedCall(s, start, object);
         // WorksheetFunction.Find and Application.Find: the text function.
         if (find && (object.endsWith(QLatin1String("WorksheetFunction"), Qt::CaseInsensitive) ||
                      object.compare(QLatin1String("Application"), Qt::CaseInsensitive) == 0 ||
@@ -1085,7 +1102,8 @@ void writeFindAndTextToColumns(RewriteContext& c, const Statement& s)
                               QStringLiteral("LookAt"), QStringLiteral("SearchOrder"),
                               QStringLiteral("SearchDirection"), QStringLiteral("MatchCase")});
             c.replace(s, start, end,
-                      QStringLiteral("XlC_Find(%1, %2)").arg(object, values.join(QStringLiteral(", "))));
+                      wrap +
+                          QStringLiteral("XlC_Find(%1, %2)").arg(object, values.join(QStringLiteral(", "))));
             c.note(QStringLiteral("Range.Find"));
             k = end - 1;
             continue;
@@ -1093,8 +1111,8 @@ void writeFindAndTextToColumns(RewriteContext& c, const Statement& s)
         if (findNext) {
             const QString after = args.get(QStringLiteral("After"), 0);
             c.replace(s, start, end,
-                      QStringLiteral("XlC_FindNext(%1%2)")
-                          .arg(object, after.isEmpty() ? QString() : QStringLiteral(", ") + after));
+                      wrap + QStringLiteral("XlC_FindNext(%1%2)")
+                                 .arg(object, after.isEmpty() ? QString() : QStringLiteral(", ") + after));
             c.note(QStringLiteral("Range.FindNext"));
             k = end - 1;
             continue;

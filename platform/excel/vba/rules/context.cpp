@@ -539,6 +539,27 @@ QString RewriteContext::wrapBefore(const Statement& s, int k) const
                                                                 : QString();
 }
 
+QString RewriteContext::takeOpenedCall(const Statement& s, int start, QString& object) const
+{
+    const QString wrap = wrapBefore(s, start);
+    if (wrap.isEmpty())
+        return {};
+    if (!object.startsWith(wrap))
+        return isOp(s, start, ".") ? wrap : QString();
+    int depth = 0;
+    bool inString = false;
+    for (const QChar ch : object) {
+        if (ch == u'"')
+            inString = !inString;
+        else if (!inString)
+            depth += ch == u'(' ? 1 : ch == u')' ? -1 : 0;
+    }
+    if (depth <= 0)
+        return {};
+    object.remove(0, wrap.size());
+    return wrap;
+}
+
 void RewriteContext::replaceCollection(const Statement& s, int from, int k, const QString& collection)
 {
     replace(s, from, k + 1, collection);

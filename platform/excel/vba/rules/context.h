@@ -121,6 +121,14 @@ class RewriteContext
     // that starts there ("XlC_Value(" of "XlC_Value(ws.…"), so that a rule
     // rewriting the chain's start keeps the call outside it.
     QString wrapBefore(const Statement& s, int k) const;
+    // What a rule wrote before the chain starting at token `start` that is
+    // still open at the end of `object`, the chain's output up to a member: a
+    // call around the chain past that member ("XlC_Resize(" of
+    // "XlC_Resize(ws.Range(…).Find(…), n)" at Find), which a rule rewriting the
+    // chain up to the member keeps outside (of a leading dot's chain, whose
+    // object is the With block's, whatever the rule wrote before); "" for
+    // none. It is taken off the front of `object`.
+    QString takeOpenedCall(const Statement& s, int start, QString& object) const;
     // Records that `construct` was rewritten.
     void note(const QString& construct) { constructs.insert(construct); }
     bool noted(const QString& construct) const { return constructs.contains(construct); }

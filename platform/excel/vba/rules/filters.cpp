@@ -53,8 +53,8 @@ void writeFilterObjects(RewriteContext& c, const Statement& s)
             continue;
         // A call a token rule opened before the chain ("XlC_Value(ws.AutoFilter.Range…")
         // stays around it.
-        const QString opened = c.wrapBefore(s, owner->start);
-        const QString chain = owner->object.mid(owner->object.startsWith(opened) ? opened.size() : 0);
+        QString chain = owner->object;
+        const QString opened = c.takeOpenedCall(s, owner->start, chain);
         c.replace(s, owner->start, k + 1, opened + filter.arg(chain));
         c.note(QStringLiteral("AutoFilter"));
     }

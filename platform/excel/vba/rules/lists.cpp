@@ -135,17 +135,19 @@ void writeFormatConditionItems(RewriteContext& c, const Statement& s)
         const int start = c.isLeadingDot(s, k - 1) ? k - 1 : c.chainStart(s, k - 1);
         if (start < 0)
             continue;
-        const QString object = c.objectText(s, start, k - 1);
+        // A call a token rule opened before the chain ("XlC_Resize(ws.Range(…)…") stays around it.
+        QString object = c.objectText(s, start, k - 1);
+        const QString wrap = c.takeOpenedCall(s, start, object);
         if (object.isEmpty())
             continue;
         if (item) {
             const int end = c.closeParen(s, open);
             const QString index = c.text(s, open + 1, end - 1).trimmed();
-            c.replace(s, start, end, QStringLiteral("XlC_FCItem(%1, %2)").arg(object, index));
+            c.replace(s, start, end, wrap + QStringLiteral("XlC_FCItem(%1, %2)").arg(object, index));
         } else if (count) {
-            c.replace(s, start, k + 3, QStringLiteral("XlC_FCCount(%1)").arg(object));
+            c.replace(s, start, k + 3, wrap + QStringLiteral("XlC_FCCount(%1)").arg(object));
         } else {
-            c.replace(s, start, k + 1, QStringLiteral("XlC_FCAll(%1)").arg(object));
+            c.replace(s, start, k + 1, wrap + QStringLiteral("XlC_FCAll(%1)").arg(object));
         }
         c.note(QStringLiteral("FormatConditions"));
     }
@@ -297,8 +299,8 @@ bool writeSheetCollection(RewriteContext& c, const Statement& s, const char* col
         if (!owner)
             continue;
         // A read of the chain's value wraps it from its start.
-        const QString wrap = c.wrapBefore(s, owner->start);
-        const QString object = owner->object.mid(owner->object.startsWith(wrap) ? wrap.size() : 0);
+        QString object = owner->object;
+        const QString wrap = c.takeOpenedCall(s, owner->start, object);
         if (item) {
             const int end = c.closeParen(s, k + 1);
             c.replace(s, owner->start, end,

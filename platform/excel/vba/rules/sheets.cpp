@@ -184,8 +184,8 @@ void writeHyperlinks(RewriteContext& c, const Statement& s)
         if (!owner)
             continue;
         // A call a token rule opened before the chain ("XlC_End(ws.Hyperlinks(1)…") stays around it.
-        const QString wrap = c.wrapBefore(s, owner->start);
-        const QString object = owner->object.mid(owner->object.startsWith(wrap) ? wrap.size() : 0);
+        QString object = owner->object;
+        const QString wrap = c.takeOpenedCall(s, owner->start, object);
         c.replaceCollection(s, owner->start, k, wrap + QStringLiteral("XlC_Hyperlinks(%1)").arg(object));
         c.note(QStringLiteral("Hyperlinks"));
     }
