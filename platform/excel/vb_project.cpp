@@ -21,6 +21,7 @@
 
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
+#include <com/sun/star/beans/XPropertyAccess.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/lang/DisposedException.hpp>
@@ -519,16 +520,23 @@ struct SaveRequests {
 
 SaveRequests takeSaveRequests(const BookState& book)
 {
+    // The document's notes read in one call: every run ends here.
+    const auto notes = userProperties(book.model);
     SaveRequests requests;
-    const auto take = [&](const QString& name) {
-        const auto value = ownProperty(book.model, name);
-        if (value)
-            userProperties(book.model)->removeProperty(toOU(name));
-        return value;
-    };
-    requests.save = take(QStringLiteral("OrvSaveRequested")).has_value();
-    requests.saveAs = take(QStringLiteral("OrvSaveAsRequested")).value_or(QString());
-    requests.saveCopyAs = take(QStringLiteral("OrvSaveCopyAsRequested")).value_or(QString());
+    for (const auto& note :
+         Reference<css::beans::XPropertyAccess>(notes, UNO_QUERY_THROW)->getPropertyValues()) {
+        OUString value;
+        note.Value >>= value;
+        if (note.Name == "OrvSaveRequested")
+            requests.save = true;
+        else if (note.Name == "OrvSaveAsRequested")
+            requests.saveAs = toQ(value);
+        else if (note.Name == "OrvSaveCopyAsRequested")
+            requests.saveCopyAs = toQ(value);
+        else
+            continue;
+        notes->removeProperty(note.Name);
+    }
     return requests;
 }
 
