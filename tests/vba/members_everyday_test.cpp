@@ -2996,6 +2996,16 @@ const MemberCase kCases[] = {
      "Probe = last.Address & \"|\" & Range(\"B1\").Resize(, Cells(1, Columns.Count).End(xlToLeft).Column - 1).Address",
      "$A$1:$E$6|$B$1:$E$1",
      ""},
+    // A found cell's formula, number format and fill read on the chain of the Find itself (the code did
+    // not compile: the read's rewrite and the Find's wrote over each other).
+    {"Find_ReadThroughTheCellFound",
+     "Range(\"A1:B3\").Value = Application.Transpose(Application.Transpose(Array(Array(\"Item\", \"Qty\"), Array(\"Total\", 5), Array(\"x\", 1))))\n"
+     "Range(\"B2\").Formula = \"=2+3\"\n"
+     "Range(\"B2\").NumberFormat = \"0.00\"\n"
+     "Range(\"A2\").Interior.Color = RGB(255, 0, 0)\n"
+     "Probe = ActiveSheet.Columns(1).Find(\"Total\").Offset(0, 1).Formula & \"|\" & ActiveSheet.Columns(1).Find(\"Total\").Offset(0, 1).NumberFormat & \"|\" & ActiveSheet.Cells.Find(\"Total\").Interior.Color & \"|\" & ActiveSheet.Cells.Find(\"Total\").Row",
+     "=2+3|0.00|255|2",
+     ""},
     // Range.End asks the engine for the nearest empty or filled cell of the line (a block of 2,048 cells
     // read for each walk took 2 ms in a loop finding a column's last row, and a walk cell by cell past
     // the empty cells under a shorter column ran past the time limit): walks across long runs of empty

@@ -628,6 +628,11 @@ const RewriteCase kRewriteCases[] = {
                 "Sub A()\nSet r = Range(\"A1\").Resize(n, Cells(1, Columns.Count).End(xlToLeft).Column)\nEnd Sub",
                 "Set r = XlC_Resize(Range(\"A1\"), n, XlC_End(Cells(1, Columns.Count), xlToLeft).Column)",
                 "Range.Resize"},
+    RewriteCase{"ReadsOfAFoundCell",
+                "Sub A()\nx = ws.Cells.Find(\"x\").Formula & ws.Columns(1).Find(\"T\").Offset(0, 1).NumberFormat\nEnd Sub",
+                "x = XlC_FormulaOf(XlC_Find(ws.Cells, \"x\")) & XlC_Joined(XlC_NumberFormatOf(XlC_Find(ws.Columns(1), "
+                "\"T\").Offset(0, 1)))",
+                "Range.Find"},
     RewriteCase{"FilterRangeInsideAResize",
                 "Sub A()\nWith ActiveSheet\n.AutoFilter.Range.Offset(1).Resize(.AutoFilter.Range.Rows.Count - 1).Select\n"
                 "End With\nSet r = ws.AutoFilter.Range.Resize(ws.AutoFilter.Range.Rows.Count - 1)\nEnd Sub",

@@ -20,8 +20,16 @@ bool isMemberRead(const RewriteContext& c, const TokenSite& at, const char* memb
 int writeMemberRead(RewriteContext& c, const TokenSite& at, const QString& function, const QString& construct)
 {
     const auto owner = c.ownerOf(at.s, at.k - 1);
-    c.replace(at.s, owner->start, at.k + 1, QStringLiteral("%1(%2)").arg(function, owner->object));
     c.note(construct);
+    // Written around the chain in its place, so that the rules after this one
+    // still reach the chain (a Find in it).
+    if (owner->start < at.k - 1) {
+        c.out(at.s, owner->start).prepend(function + QLatin1Char('('));
+        c.out(at.s, at.k - 1) = QStringLiteral(")");
+        c.out(at.s, at.k).clear();
+        return at.k;
+    }
+    c.replace(at.s, owner->start, at.k + 1, QStringLiteral("%1(%2)").arg(function, owner->object));
     return at.k;
 }
 
@@ -58,8 +66,19 @@ int writeNullableRead(RewriteContext& c, const TokenSite& at, const QString& cal
 {
     const auto owner = c.ownerOf(at.s, at.k - 1);
     const bool joined = c.isJoinedToText(at.s, owner->start, at.k + 1);
-    c.replace(at.s, owner->start, at.k + 1, joined ? QStringLiteral("XlC_Joined(%1)").arg(call) : call);
     c.note(construct);
+    // Written around the chain in its place where the call holds it, so that
+    // the rules after this one still reach the chain (a Find in it).
+    const qsizetype objectAt = call.indexOf(owner->object);
+    if (objectAt > 0 && owner->start < at.k - 1) {
+        c.out(at.s, owner->start)
+            .prepend((joined ? QStringLiteral("XlC_Joined(") : QString()) + call.left(objectAt));
+        c.out(at.s, at.k - 1) =
+            call.mid(objectAt + owner->object.size()) + (joined ? QStringLiteral(")") : QString());
+        c.out(at.s, at.k).clear();
+        return at.k;
+    }
+    c.replace(at.s, owner->start, at.k + 1, joined ? QStringLiteral("XlC_Joined(%1)").arg(call) : call);
     return at.k;
 }
 
