@@ -24,9 +24,7 @@ int writeMemberRead(RewriteContext& c, const TokenSite& at, const QString& funct
     // Written around the chain in its place, so that the rules after this one
     // still reach the chain (a Find in it).
     if (owner->start < at.k - 1) {
-        c.out(at.s, owner->start).prepend(function + QLatin1Char('('));
-        c.out(at.s, at.k - 1) = QStringLiteral(")");
-        c.out(at.s, at.k).clear();
+        c.wrapChain(at.s, owner->start, at.k, function + QLatin1Char('('), QStringLiteral(")"));
         return at.k;
     }
     c.replace(at.s, owner->start, at.k + 1, QStringLiteral("%1(%2)").arg(function, owner->object));
@@ -71,11 +69,9 @@ int writeNullableRead(RewriteContext& c, const TokenSite& at, const QString& cal
     // the rules after this one still reach the chain (a Find in it).
     const qsizetype objectAt = call.indexOf(owner->object);
     if (objectAt > 0 && owner->start < at.k - 1) {
-        c.out(at.s, owner->start)
-            .prepend((joined ? QStringLiteral("XlC_Joined(") : QString()) + call.left(objectAt));
-        c.out(at.s, at.k - 1) =
-            call.mid(objectAt + owner->object.size()) + (joined ? QStringLiteral(")") : QString());
-        c.out(at.s, at.k).clear();
+        c.wrapChain(at.s, owner->start, at.k,
+                    (joined ? QStringLiteral("XlC_Joined(") : QString()) + call.left(objectAt),
+                    call.mid(objectAt + owner->object.size()) + (joined ? QStringLiteral(")") : QString()));
         return at.k;
     }
     c.replace(at.s, owner->start, at.k + 1, joined ? QStringLiteral("XlC_Joined(%1)").arg(call) : call);
@@ -442,11 +438,10 @@ int writeCallOn(RewriteContext& c, const Statement& s, int from, int k, const QS
         // (`Cells(1, Columns.Count).End(xlToLeft).Column` in a resize).
         if (from == k - 1) {
             c.out(s, from) = QStringLiteral("%1(%2, ").arg(function, object);
+            c.out(s, k).clear();
         } else {
-            c.out(s, from).prepend(function + QLatin1Char('('));
-            c.out(s, k - 1) = QStringLiteral(", ");
+            c.wrapChain(s, from, k, function + QLatin1Char('('), QStringLiteral(", "));
         }
-        c.out(s, k).clear();
         c.out(s, k + 1).clear();
         return k + 1;
     }
@@ -954,9 +949,7 @@ int writeEnd(RewriteContext& c, const TokenSite& at)
     const int k = at.k;
     const int start = c.chainStart(s, k - 1);
     if (start >= 0 && start != k - 1) {
-        c.out(s, start).prepend(QStringLiteral("XlC_End("));
-        c.out(s, k - 1) = QStringLiteral(", ");
-        c.out(s, k).clear();
+        c.wrapChain(s, start, k, QStringLiteral("XlC_End("), QStringLiteral(", "));
         c.out(s, k + 1).clear();
         c.note(QStringLiteral("Range.End"));
     }

@@ -488,6 +488,14 @@ void RewriteContext::replace(const Statement& s, int from, int to, const QString
     output[s.tokens[from]] = replacement;
 }
 
+void RewriteContext::wrapChain(const Statement& s, int start, int k, const QString& before,
+                               const QString& after)
+{
+    out(s, start).prepend(before);
+    out(s, k - 1) = after;
+    out(s, k).clear();
+}
+
 QString RewriteContext::sourceText(const Statement& s, int from, int to) const
 {
     QString source;

@@ -93,6 +93,10 @@ class RewriteContext
     QString text(const Statement& s, int from, int to) const;
     // Replaces the output of statement tokens [from, to) by `replacement`.
     void replace(const Statement& s, int from, int to, const QString& replacement);
+    // Writes `before` ahead of the chain that starts at token `start` and
+    // `after` in place of its ".member" at k: a call around the chain whose
+    // tokens stay in their places, for the rules after this one.
+    void wrapChain(const Statement& s, int start, int k, const QString& before, const QString& after);
     // The statement's output as the rules left it, from its first token to
     // its last; and that output replaced by `text` (for rules on finished statements).
     QString statementOutput(const Statement& s) const;
