@@ -55,10 +55,10 @@ std::shared_ptr<BookState> loadBook(AppState& app, const QString& url,
     return book;
 }
 
-// Runs an open of `name` under a watchdog: an engine that stops answering
-// (seen once: its main thread and the program's call waiting on each other) is
-// ended, and the open fails instead of waiting forever.
-template <class F> auto withinOpenLimit(AppState& app, const QString& name, F&& body) -> decltype(body())
+// Runs an open of `name` as guarded() does, under a watchdog: an engine that
+// stops answering (seen once: its main thread and the program's call waiting
+// on each other) is ended, and the open fails instead of waiting forever.
+template <class F> auto guardedOpen(AppState& app, const QString& name, F&& body) -> decltype(body())
 {
     const auto engineEnded = [&] {
         app.bridgeBroken = true;
@@ -71,7 +71,7 @@ template <class F> auto withinOpenLimit(AppState& app, const QString& name, F&& 
     };
     RunWatchdog watchdog(app.process.processId(), app.openTimeoutMs);
     try {
-        auto result = body();
+        auto result = guarded(&app, body);
         if (watchdog.fired())
             throw engineEnded();
         return result;
@@ -214,32 +214,30 @@ Workbook Workbooks::open(const QString& path, const OpenOptions& options) const
     const bool readOnly =
         options.readOnly || !info.isWritable() || !QFileInfo(info.absolutePath()).isWritable();
     removeAbandonedLock(*app_, fullName);
-    return withinOpenLimit(*app_, info.fileName(), [&] {
-        return guarded(app_.get(), [&] {
-            std::shared_ptr<BookState> book;
-            try {
-                book = loadBook(*app_, fileUrl(fullName), loadArgs(filter, readOnly, false, options.hidden));
-            } catch (const css::uno::Exception& e) {
-                if (!app_->alive())
-                    throw;
-                // Broken and password-protected files end here: the load has no
-                // interaction handler to ask for a password.
-                throw ExcelError(
-                    QStringLiteral(
-                        "The file '%1' could not be opened: it is damaged, protected or not a workbook (%2)")
-                        .arg(info.fileName(), toQ(e.Message)));
-            }
-            book->app = app_;
-            book->name = info.fileName();
-            book->fullName = fullName;
-            book->readOnly = readOnly;
-            book->hidden = options.hidden;
-            book->sheetsNotKept = sheetsLeftOut(fullName, book->document);
-            book->pivotTablesNotKept = pivotTablesLeftOut(*book, fullName);
-            mendLoadedPackage(*book, fullName);
-            adoptBook(*app_, book);
-            return Workbook(book);
-        });
+    return guardedOpen(*app_, info.fileName(), [&] {
+        std::shared_ptr<BookState> book;
+        try {
+            book = loadBook(*app_, fileUrl(fullName), loadArgs(filter, readOnly, false, options.hidden));
+        } catch (const css::uno::Exception& e) {
+            if (!app_->alive())
+                throw;
+            // Broken and password-protected files end here: the load has no
+            // interaction handler to ask for a password.
+            throw ExcelError(
+                QStringLiteral(
+                    "The file '%1' could not be opened: it is damaged, protected or not a workbook (%2)")
+                    .arg(info.fileName(), toQ(e.Message)));
+        }
+        book->app = app_;
+        book->name = info.fileName();
+        book->fullName = fullName;
+        book->readOnly = readOnly;
+        book->hidden = options.hidden;
+        book->sheetsNotKept = sheetsLeftOut(fullName, book->document);
+        book->pivotTablesNotKept = pivotTablesLeftOut(*book, fullName);
+        mendLoadedPackage(*book, fullName);
+        adoptBook(*app_, book);
+        return Workbook(book);
     });
 }
 
@@ -281,27 +279,25 @@ Workbook Workbooks::openRecovered(const QString& copyPath, const QString& fullNa
     if (filter.name.isEmpty())
         throw ExcelError(
             QStringLiteral("The file format or file extension of '%1' is not valid.").arg(copy.fileName()));
-    return withinOpenLimit(*app_, name, [&] {
-        return guarded(app_.get(), [&] {
-            // A saved workbook is loaded as the engine's own recovery does: the
-            // copy's content at the original's location and title, so the
-            // engine's Save writes the original. A never-saved one comes as a
-            // template: no location, nothing can store it over the copy.
-            auto args = loadArgs(filter, false, !saved);
-            if (saved) {
-                args.realloc(args.getLength() + 1);
-                args.getArray()[args.getLength() - 1] =
-                    prop("SalvagedFile", Any(toOU(fileUrl(original.absoluteFilePath()))));
-            }
-            auto book = loadBook(*app_, fileUrl(copy.absoluteFilePath()), args);
-            book->app = app_;
-            book->name = name;
-            book->fullName = saved ? original.absoluteFilePath() : name;
-            mendLoadedPackage(*book, copy.absoluteFilePath());
-            adoptBook(*app_, book);
-            markSaved(*book, !modified);
-            return Workbook(book);
-        });
+    return guardedOpen(*app_, name, [&] {
+        // A saved workbook is loaded as the engine's own recovery does: the
+        // copy's content at the original's location and title, so the
+        // engine's Save writes the original. A never-saved one comes as a
+        // template: no location, nothing can store it over the copy.
+        auto args = loadArgs(filter, false, !saved);
+        if (saved) {
+            args.realloc(args.getLength() + 1);
+            args.getArray()[args.getLength() - 1] =
+                prop("SalvagedFile", Any(toOU(fileUrl(original.absoluteFilePath()))));
+        }
+        auto book = loadBook(*app_, fileUrl(copy.absoluteFilePath()), args);
+        book->app = app_;
+        book->name = name;
+        book->fullName = saved ? original.absoluteFilePath() : name;
+        mendLoadedPackage(*book, copy.absoluteFilePath());
+        adoptBook(*app_, book);
+        markSaved(*book, !modified);
+        return Workbook(book);
     });
 }
 
