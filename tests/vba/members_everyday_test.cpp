@@ -390,6 +390,17 @@ const MemberCase kCases[] = {
      "PartHas(\"xl/worksheets/sheet1.xml\", \"sqref=\"\"B1:B5 D1:D5\"\"\") And "
      "PartHas(\"xl/worksheets/sheet1.xml\", \"sqref=\"\"E1:E5 G1:G5\"\"\") And "
      "Not PartHas(\"xl/worksheets/sheet1.xml\", \"sqref=\"\"A1:A2\"\"\")"},
+    // The cells a condition applies to, moved and resized, take borders as a range does (they were taken for the
+    // condition's own borders and drawn by the engine, without the double line).
+    {"FormatCondition_BordersOfTheCellsItAppliesTo",
+     "Range(\"A1:B1\").Value = Array(\"k\", \"v\")\n"
+     "Range(\"A2:B4\").Value = 2\n"
+     "Range(\"A2:B4\").FormatConditions.Add Type:=xlCellValue, Operator:=xlGreater, Formula1:=\"=1\"\n"
+     "Dim ws As Worksheet: Set ws = ActiveSheet\n"
+     "ws.Range(\"A2\").FormatConditions(1).AppliesTo.Offset(-1).Resize(1).Borders(xlEdgeBottom).LineStyle = xlDouble\n"
+     "Probe = ws.Range(\"A2\").FormatConditions(1).AppliesTo.Resize(1).Address & \"|\" & ws.Range(\"B1\").Borders(xlEdgeBottom).LineStyle & \"|\" & ws.Range(\"B4\").Borders(xlEdgeBottom).LineStyle",
+     "$A$2:$B$2|-4119|-4142",
+     ""},
     {"FormatConditions_OfSeveralAreasAreOneRule",
      "Range(\"A1:H5\").Value = 3\n"
      "Range(\"A1:A5,C1:C5\").FormatConditions.AddColorScale 2\n"
@@ -3005,6 +3016,22 @@ const MemberCase kCases[] = {
      "Range(\"A2\").Interior.Color = RGB(255, 0, 0)\n"
      "Probe = ActiveSheet.Columns(1).Find(\"Total\").Offset(0, 1).Formula & \"|\" & ActiveSheet.Columns(1).Find(\"Total\").Offset(0, 1).NumberFormat & \"|\" & ActiveSheet.Cells.Find(\"Total\").Interior.Color & \"|\" & ActiveSheet.Cells.Find(\"Total\").Row",
      "=2+3|0.00|255|2",
+     ""},
+    // A found cell, resized or moved, then bordered, given a condition, a comment or a link, as macros mark a
+    // total row they searched for (each of these rewrites wrote over the search's and the macro did not compile).
+    {"Find_FoundCellsBordersConditionsCommentsAndLinks",
+     "Range(\"A1:C1\").Value = Array(\"Item\", \"Qty\", \"Price\")\n"
+     "Range(\"A2:A5\").Value = Application.Transpose(Array(\"x\", \"Total\", \"y\", \"z\"))\n"
+     "Range(\"B2:C5\").Value = 3\n"
+     "Dim ws As Worksheet: Set ws = ActiveSheet\n"
+     "ws.Columns(1).Find(\"Total\").Resize(1, 3).Borders(xlEdgeTop).LineStyle = xlContinuous\n"
+     "ws.Columns(1).Find(\"Total\").Resize(1, 3).Borders.Weight = xlThin\n"
+     "ws.Cells.Find(What:=\"Total\", LookAt:=xlWhole).Resize(1, 3).FormatConditions.Add Type:=xlCellValue, Operator:=xlGreater, Formula1:=\"=1\"\n"
+     "ws.Cells.Find(\"Total\").Offset(0, 1).FormatConditions(1).Interior.Color = vbRed\n"
+     "ws.Cells.Find(\"Total\").Offset(1, 0).AddComment \"after\"\n"
+     "ws.Hyperlinks.Add Anchor:=ws.Cells.Find(\"z\"), Address:=\"\", SubAddress:=\"A1\", TextToDisplay:=\"z\"\n"
+     "Probe = ws.Range(\"A3\").Borders(xlEdgeTop).LineStyle & \"|\" & ws.Range(\"C3\").Borders(xlEdgeBottom).Weight & \"|\" & ws.Range(\"A3:C3\").FormatConditions.Count & \"|\" & ws.Cells.Find(\"Total\").FormatConditions.Count & \"|\" & ws.Cells.Find(\"Total\").Style & \"|\" & ws.Cells.Find(\"z\").Hyperlinks.Count & \"|\" & ws.Range(\"A4\").Comment.Text & \"|\" & ws.Range(\"A2\").Borders(xlEdgeTop).LineStyle",
+     "1|2|1|1|Normal|1|after|-4142",
      ""},
     // Range.End asks the engine for the nearest empty or filled cell of the line (a block of 2,048 cells
     // read for each walk took 2 ms in a loop finding a column's last row, and a walk cell by cell past

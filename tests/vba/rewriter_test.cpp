@@ -633,6 +633,15 @@ const RewriteCase kRewriteCases[] = {
                 "x = XlC_FormulaOf(XlC_Find(ws.Cells, \"x\")) & XlC_Joined(XlC_NumberFormatOf(XlC_Find(ws.Columns(1), "
                 "\"T\").Offset(0, 1)))",
                 "Range.Find"},
+    RewriteCase{"SearchesInsideAWrittenCall",
+                "Sub A()\nws.Cells.Find(\"T\").Resize(1, 3).Borders.Weight = xlThin\n"
+                "r.FormatConditions(1).AppliesTo.Offset(-1).Borders(xlEdgeTop).LineStyle = xlDouble\n"
+                "Call ws.Columns(1).Find(What:=\"T\", LookAt:=xlWhole).Offset(1).AddComment(\"c\")\nEnd Sub",
+                "XlC_Borders(XlC_Formatted(XlC_Find(ws.Cells, \"T\").Resize(1, 3), \"Borders\", \"Weight\")).Weight = xlThin\n"
+                "XlC_Borders(XlC_Formatted(XlC_Offset(XlC_FCItem(r, 1).AppliesTo, -1), \"Border\", \"LineStyle\"))"
+                ".Item(xlEdgeTop).LineStyle = xlDouble\n"
+                "Call XlC_AddComment(XlC_Find(ws.Columns(1), \"T\", Empty, Empty, xlWhole).Offset(1), \"c\")",
+                "Range.Find"},
     RewriteCase{"FilterRangeInsideAResize",
                 "Sub A()\nWith ActiveSheet\n.AutoFilter.Range.Offset(1).Resize(.AutoFilter.Range.Rows.Count - 1).Select\n"
                 "End With\nSet r = ws.AutoFilter.Range.Resize(ws.AutoFilter.Range.Rows.Count - 1)\nEnd Sub",

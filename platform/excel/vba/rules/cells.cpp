@@ -1081,6 +1081,21 @@ int writeBracketRange(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
+// XlC_Find(R, what, …) or XlC_FindNext(R[, after]) for R.Find(…) or R.FindNext(…).
+QString findCall(bool find, const QString& object, const Arguments& args)
+{
+    if (find) {
+        const QStringList values =
+            args.inOrder({QStringLiteral("What"), QStringLiteral("After"), QStringLiteral("LookIn"),
+                          QStringLiteral("LookAt"), QStringLiteral("SearchOrder"),
+                          QStringLiteral("SearchDirection"), QStringLiteral("MatchCase")});
+        return QStringLiteral("XlC_Find(%1, %2)").arg(object, values.join(QStringLiteral(", ")));
+    }
+    const QString after = args.get(QStringLiteral("After"), 0);
+    return QStringLiteral("XlC_FindNext(%1%2)")
+        .arg(object, after.isEmpty() ? QString() : QStringLiteral(", ") + after);
+}
+
 // R.Find(...) searches as Excel does and remembers its criteria for
 // R.FindNext(after), which the engine lacks;
 // R.TextToColumns ... runs in the compatibility module.
@@ -1094,6 +1109,18 @@ void writeFindAndTextToColumns(RewriteContext& c, const Statement& s)
         const bool textToColumns = c.isWord(s, k, "TextToColumns");
         if (!find && !findNext && !textToColumns)
             continue;
+        // A rule before wrote the chain over ("XlC_Borders(….Find(\"x\").Resize(n))"):
+        // the search is written in the call it wrote.
+        if ((find || findNext) && c.isWrittenOver(s, k)) {
+            const auto written = c.ownerAsWritten(s, k - 1);
+            const int end = c.isOp(s, k + 1, "(") ? c.closeParen(s, k + 1) : k + 1;
+            if (written &&
+                c.replaceInWrittenCall(s, written->start, end,
+                                       findCall(find, written->object, c.sourceArguments(s, k + 1, end))))
+                c.note(find ? QStringLiteral("Range.Find") : QStringLiteral("Range.FindNext"));
+            k = end - 1;
+            continue;
+        }
         const auto owner = c.ownerOf(s, k - 1);
         if (!owner)
             continue;
@@ -1108,24 +1135,9 @@ void writeFindAndTextToColumns(RewriteContext& c, const Statement& s)
             continue;
         const int end = c.isOp(s, k + 1, "(") ? c.closeParen(s, k + 1) : c.size(s);
         const auto args = c.arguments(s, k + 1, end);
-        if (find) {
-            const QStringList values =
-                args.inOrder({QStringLiteral("What"), QStringLiteral("After"), QStringLiteral("LookIn"),
-                              QStringLiteral("LookAt"), QStringLiteral("SearchOrder"),
-                              QStringLiteral("SearchDirection"), QStringLiteral("MatchCase")});
-            c.replace(s, start, end,
-                      wrap +
-                          QStringLiteral("XlC_Find(%1, %2)").arg(object, values.join(QStringLiteral(", "))));
-            c.note(QStringLiteral("Range.Find"));
-            k = end - 1;
-            continue;
-        }
-        if (findNext) {
-            const QString after = args.get(QStringLiteral("After"), 0);
-            c.replace(s, start, end,
-                      wrap + QStringLiteral("XlC_FindNext(%1%2)")
-                                 .arg(object, after.isEmpty() ? QString() : QStringLiteral(", ") + after));
-            c.note(QStringLiteral("Range.FindNext"));
+        if (find || findNext) {
+            c.replace(s, start, end, wrap + findCall(find, object, args));
+            c.note(find ? QStringLiteral("Range.Find") : QStringLiteral("Range.FindNext"));
             k = end - 1;
             continue;
         }
@@ -1604,13 +1616,18 @@ void writeSubtotal(RewriteContext& c, const Statement& s)
 // double, dashed and dotted lines not at all).
 // Whether the chain from `start` to `end` reaches a format condition
 // ("R.FormatConditions(i).Borders"), whose own rule rewrites the chain; its
-// compatibility object has the borders.
+// compatibility object has the borders. The cells a condition applies to
+// ("….FormatConditions(1).AppliesTo.Borders") are a range.
 bool ofAFormatCondition(const RewriteContext& c, const Statement& s, int start, int end)
 {
-    for (int k = start; k < end; ++k)
+    bool condition = false;
+    for (int k = start; k < end; ++k) {
         if (c.isWord(s, k, "FormatConditions"))
-            return true;
-    return false;
+            condition = true;
+        else if (c.isWord(s, k, "AppliesTo"))
+            condition = false;
+    }
+    return condition;
 }
 
 void writeBorders(RewriteContext& c, const Statement& s)

@@ -403,13 +403,17 @@ int RewriteContext::methodCall(const Statement& s, const char* method) const
     return k;
 }
 
-Arguments RewriteContext::arguments(const Statement& s, int from, int end) const
+namespace
+{
+template <typename TextOf>
+Arguments splitArguments(const RewriteContext& c, const std::vector<Token>& tokens, const Statement& s,
+                         int from, int end, TextOf textOf)
 {
     Arguments args;
     int k = from;
     if (end < 0)
-        end = size(s);
-    if (isOp(s, k, "(") && closeParen(s, k) == end) {
+        end = c.size(s);
+    if (c.isOp(s, k, "(") && c.closeParen(s, k) == end) {
         ++k; // Call-style parentheses
         --end;
     }
@@ -417,13 +421,24 @@ Arguments RewriteContext::arguments(const Statement& s, int from, int end) const
         int comma = findTopLevel(tokens, s, ",", k);
         if (comma < 0 || comma > end)
             comma = end;
-        if (isOp(s, k + 1, ":="))
-            args.named[tok(s, k).text.toLower()] = text(s, k + 2, comma).trimmed();
+        if (c.isOp(s, k + 1, ":="))
+            args.named[c.tok(s, k).text.toLower()] = textOf(k + 2, comma).trimmed();
         else
-            args.positional << text(s, k, comma).trimmed();
+            args.positional << textOf(k, comma).trimmed();
         k = comma + 1;
     }
     return args;
+}
+} // namespace
+
+Arguments RewriteContext::arguments(const Statement& s, int from, int end) const
+{
+    return splitArguments(*this, tokens, s, from, end, [&](int a, int b) { return text(s, a, b); });
+}
+
+Arguments RewriteContext::sourceArguments(const Statement& s, int from, int end) const
+{
+    return splitArguments(*this, tokens, s, from, end, [&](int a, int b) { return sourceText(s, a, b); });
 }
 
 int RewriteContext::argumentEnd(const Statement& s, int from, int close) const

@@ -79,6 +79,8 @@ class RewriteContext
     // ("X.Y.method args" or ".method args" in a With block), or -1.
     int methodCall(const Statement& s, const char* method) const;
     Arguments arguments(const Statement& s, int from, int end = -1) const;
+    // The arguments as the source has them, for a call a rule before wrote over.
+    Arguments sourceArguments(const Statement& s, int from, int end) const;
     // End of the call argument that starts at `from`: its top-level "," or the
     // call's ")" at `close`.
     int argumentEnd(const Statement& s, int from, int close) const;

@@ -132,6 +132,21 @@ void writeFormatConditionItems(RewriteContext& c, const Statement& s)
         const bool each = c.isWord(s, 0, "For") && c.isWord(s, 1, "Each") && k + 1 == c.size(s);
         if (!item && !count && !each)
             continue;
+        const int end = item ? c.closeParen(s, open) : count ? k + 3 : k + 1;
+        // A rule before wrote the chain over ("XlC_Borders(….FormatConditions(1).AppliesTo)"):
+        // the collection is written in the call it wrote.
+        if (c.isWrittenOver(s, k)) {
+            const auto written = c.ownerAsWritten(s, k - 1);
+            const QString collection =
+                !written ? QString()
+                : item   ? QStringLiteral("XlC_FCItem(%1, %2)")
+                             .arg(written->object, c.sourceText(s, open + 1, end - 1).trimmed())
+                : count ? QStringLiteral("XlC_FCCount(%1)").arg(written->object)
+                        : QStringLiteral("XlC_FCAll(%1)").arg(written->object);
+            if (written && c.replaceInWrittenCall(s, written->start, end, collection))
+                c.note(QStringLiteral("FormatConditions"));
+            continue;
+        }
         const int start = c.isLeadingDot(s, k - 1) ? k - 1 : c.chainStart(s, k - 1);
         if (start < 0)
             continue;
@@ -141,13 +156,12 @@ void writeFormatConditionItems(RewriteContext& c, const Statement& s)
         if (object.isEmpty())
             continue;
         if (item) {
-            const int end = c.closeParen(s, open);
             const QString index = c.text(s, open + 1, end - 1).trimmed();
             c.replace(s, start, end, wrap + QStringLiteral("XlC_FCItem(%1, %2)").arg(object, index));
         } else if (count) {
-            c.replace(s, start, k + 3, wrap + QStringLiteral("XlC_FCCount(%1)").arg(object));
+            c.replace(s, start, end, wrap + QStringLiteral("XlC_FCCount(%1)").arg(object));
         } else {
-            c.replace(s, start, k + 1, wrap + QStringLiteral("XlC_FCAll(%1)").arg(object));
+            c.replace(s, start, end, wrap + QStringLiteral("XlC_FCAll(%1)").arg(object));
         }
         c.note(QStringLiteral("FormatConditions"));
     }
