@@ -197,8 +197,12 @@ std::optional<QByteArray> conditionFormatsAsSet(const BookState& book, const oox
     if (dxfsStart < 0 || dxfsEnd < 0)
         return std::nullopt;
     const QByteArray dxfs = stylesXml.mid(dxfsStart, dxfsEnd - dxfsStart);
-    if (!dxfs.contains("<name ") && !dxfs.contains("<sz ") && !dxfs.contains("<color ") &&
-        !dxfs.contains("<border"))
+    // The engine writes a rule that sets no font with an empty one, which Excel leaves out.
+    static const QRegularExpression emptyFont(QStringLiteral("<font\\s*(?:/>|>\\s*</font>)"));
+    const bool hasEmptyFont = dxfs.contains("<font></font>") || dxfs.contains("<font/>");
+    const bool reduced = dxfs.contains("<name ") || dxfs.contains("<sz ") || dxfs.contains("<color ") ||
+                         dxfs.contains("<border");
+    if (!reduced && !hasEmptyFont)
         return std::nullopt;
 
     Reference<css::style::XStyleFamiliesSupplier> supplier(book.model, UNO_QUERY_THROW);
@@ -207,7 +211,7 @@ std::optional<QByteArray> conditionFormatsAsSet(const BookState& book, const oox
     const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
     std::map<int, SetFormat> formats;
     for (const auto& [name, partName] : package.sheets()) {
-        if (!sheets->hasByName(toOU(name)))
+        if (!reduced || !sheets->hasByName(toOU(name)))
             continue;
         const auto saved = savedFormats(package.part(partName).value_or(QByteArray()));
         if (!saved.empty())
@@ -226,9 +230,10 @@ std::optional<QByteArray> conditionFormatsAsSet(const BookState& book, const oox
     while (it.hasNext()) {
         const auto m = it.next();
         const auto format = formats.find(index++);
-        if (format == formats.end() || !format->second.known)
-            continue;
-        const QString element = asSet(m.captured(), format->second);
+        QString element = format == formats.end() || !format->second.known
+                              ? m.captured()
+                              : asSet(m.captured(), format->second);
+        element.remove(emptyFont);
         if (element == m.captured())
             continue;
         out += text.mid(copied, m.capturedStart() - copied) + element;

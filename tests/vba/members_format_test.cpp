@@ -60,6 +60,11 @@ const MemberCase kCases[] = {
      "With Range(\"C1:C6\").FormatConditions.Add(xlCellValue, xlEqual, \"=1\")\n"
      "    .Font.Strikethrough = True\n    .Interior.Color = RGB(255, 255, 0)\nEnd With\nProbe = True",
      "True", FONT_KEPT " And InStr(DxfText(), \"<strike\") > 0 And InStr(DxfText(), \"FFFFFF00\") > 0"},
+    // A rule that sets only a fill saves no font in its format (the engine wrote an empty one).
+    {"FormatCondition_FillOnlySavesNoFont",
+     OWN_FONT "With Range(\"A1:A6\").FormatConditions.AddTop10\n    .Rank = 1\n"
+              "    .Interior.Color = RGB(0, 176, 80)\nEnd With\nProbe = True",
+     "True", FONT_KEPT " And InStr(DxfText(), \"<font\") = 0 And InStr(DxfText(), \"FF00B050\") > 0"},
     // A top 10's settings on a rule of the cells' values fail with 438, as in Excel (the rule
     // became a top 10 silently); on a top 10 they hold.
     {"FormatCondition_TopSettingsOfAnotherKindFail",
