@@ -743,6 +743,36 @@ const MemberCase kCases[] = {
      "InStr(ChartXmlAt(1), \"<c:lineChart>\") > 0 And InStr(ChartXmlAt(1), \">Item<\") > 0 And "
      "InStr(ChartXmlAt(1), \"<c:cat><c:strRef><c:f>Sheet1!$A$2:$A$4</c:f>\") > 0 And "
      "InStr(ChartXmlAt(2), \"<c:barDir val=\"\"col\"\"/>\") > 0"},
+    // PlotBy switched after SetSourceData: the row of names becomes the categories and the column of categories the
+    // names, as in Excel (the engine kept the labels' flags, so after the switch the first column's data were the
+    // series' names and the row of names, years as text here, a series of its own: a stacked chart by rows of a
+    // table under a row of years lost its first year and gained a series of zeros).
+    {"Chart_PlotBySwitchKeepsTheLabelsInTheirLines",
+     "Range(\"B1:D1\").Value = Array(\"x\", \"y\", \"z\")\n"
+     "Range(\"A2:A3\").Value = Application.Transpose(Array(\"p\", \"q\"))\n"
+     "Range(\"B2:D3\").Value = 1\n"
+     "Range(\"F1:H1\").NumberFormat = \"@\"\n"
+     "Range(\"F1:H1\").Value = Array(\"2001\", \"2002\", \"2003\")\n"
+     "Range(\"F2:H4\").Value = 2\n"
+     "Dim ch As Chart, co As ChartObject\n"
+     "Set ch = ActiveSheet.ChartObjects.Add(10, 10, 300, 200).Chart\n"
+     "ch.SetSourceData Range(\"A1:D3\")\n"
+     "ch.PlotBy = xlColumns\n"
+     "Probe = ch.PlotBy & \" \" & ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(1).Formula & \" \" & ch.SeriesCollection(3).Formula\n"
+     "ch.PlotBy = xlRows\n"
+     "Probe = Probe & \"|\" & ch.PlotBy & \" \" & ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(2).Formula\n"
+     "Set co = ActiveSheet.ChartObjects.Add(10, 220, 300, 200)\n"
+     "With co.Chart\n"
+     "    .ChartType = xlColumnStacked\n"
+     "    .SetSourceData Range(\"F1:H4\")\n"
+     "    .PlotBy = xlRows\n"
+     "    Probe = Probe & \"|\" & .SeriesCollection.Count & \" \" & .SeriesCollection(3).Formula & \" \" & Hex(.SeriesCollection(2).Format.Fill.ForeColor.RGB)\n"
+     "End With\n"
+     "On Error Resume Next\n"
+     "ch.PlotBy = 3\n"
+     "Probe = Probe & \"|\" & Err.Number",
+     "2 3 =SERIES(Sheet1!$B$1,Sheet1!$A$2:$A$3,Sheet1!$B$2:$B$3,1) =SERIES(Sheet1!$D$1,Sheet1!$A$2:$A$3,Sheet1!$D$2:$D$3,3)|1 2 =SERIES(Sheet1!$A$3,Sheet1!$B$1:$D$1,Sheet1!$B$3:$D$3,2)|3 =SERIES(,Sheet1!$F$1:$H$1,Sheet1!$F$4:$H$4,3) 317DED|1004",
+     "InStr(ChartXmlAt(2), \"<c:grouping val=\"\"stacked\"\"/>\") > 0 And InStr(ChartXmlAt(2), \"<c:f>Sheet1!$F$1:$H$1</c:f>\") > 0 And InStr(ChartXmlAt(2), \"<c:f>Sheet1!$F$4:$H$4</c:f>\") > 0 And InStr(ChartXmlAt(2), \"<c:f>Sheet1!$F$1</c:f>\") = 0"},
     // Beside and below a blank corner, the first row names the series and the first column holds the
     // categories whatever they are, as users leave the corner blank for years as numbers (the engine
     // plotted the years as a point of one series "Series1").

@@ -652,6 +652,12 @@ const RewriteCase kRewriteCases[] = {
                 "Sub A()\nws.Range(\"A1:F\" & last).AutoFilter\nWith Selection\n.AutoFilter\nEnd With\nEnd Sub",
                 "XlC_AutoFilter ws.Range(\"A1:F\" & last)\nWith Selection\nXlC_AutoFilter Selection\nEnd With",
                 "AutoFilter"},
+    RewriteCase{"PlotByOfAChartNotOfASparklineGroup",
+                "Sub A()\nWith co.Chart\n.PlotBy = xlRows\nEnd With\nch.PlotBy = xlColumns\n"
+                "ws.Range(\"B1\").SparklineGroups(1).PlotBy = xlRows\nEnd Sub",
+                "XlC_ChartOption XlC_With1, \"PlotBy\", xlRows\nEnd With\nXlC_ChartOption ch, \"PlotBy\", xlColumns\n"
+                "XlC_SparklineGroups(ws.Range(\"B1\")).Item(1).PlotBy = xlRows",
+                "Chart.DisplayBlanksAs, HasDataTable, ChartStyle, ChartColor, PlotVisibleOnly, PlotBy"},
     RewriteCase{"ChartParentPlace", "Sub A()\nch.Parent.Left = ch.Parent.Width + 5\nEnd Sub",
                 "XlC_SetChartPlace ch, \"Left\", XlC_ChartPlace(ch, \"Width\") + 5", "ChartObject position"},
     RewriteCase{

@@ -7982,6 +7982,10 @@ End Function
 ' which only the look of the chart here can be.
 Private Sub XlC_ChartOption(chart, member As String, value)
     Dim diagram
+    If member = "PlotBy" Then
+        XlC_SwitchPlotBy chart, value
+        Exit Sub
+    End If
     If member = "PlotVisibleOnly" Then
         XlC_ChartDocument(chart).getDiagram().IncludeHiddenCells = Not CBool(value)
         Exit Sub
@@ -8377,6 +8381,43 @@ Private Sub XlC_LinkChart(chart, source, Optional plotBy)
     dates = categories And dates And dated > 0 And Not scatter
     XlC_NoteDateChart chart, dates
     If dates Then XlC_DateCategories doc
+End Sub
+
+' Chart.PlotBy = v: the same cells' series in rows (columns). The engine's
+' switch kept the labels' flags as they were, so a first row of names became
+' the first column's (a column of data lost as names) and the names' row a
+' series; Excel keeps each line of labels where it is: a row of names becomes
+' the categories, a column of categories the names.
+Private Sub XlC_SwitchPlotBy(chart, plotBy)
+    Dim doc, used, args(3) As New com.sun.star.beans.PropertyValue, byColumns As Boolean, p
+    Dim range As String, wasByColumns As Boolean, labels As Boolean, categories As Boolean, scatter As Boolean
+    If plotBy <> xlRows And plotBy <> xlColumns Then Err.Raise 1004, , "Chart.PlotBy " & plotBy & " does not exist; use xlRows or xlColumns"
+    doc = XlC_ChartDocument(chart)
+    If doc.hasInternalDataProvider() Or XlC_HasPivotFields(chart) Then
+        chart.PlotBy = plotBy
+        Exit Sub
+    End If
+    For Each p In doc.getDataProvider().detectArguments(doc.getUsedData())
+        Select Case p.Name
+            Case "CellRangeRepresentation": range = p.Value
+            Case "DataRowSource": wasByColumns = (p.Value = com.sun.star.chart.ChartDataRowSource.COLUMNS)
+            Case "FirstCellAsLabel": labels = p.Value
+            Case "HasCategories": categories = p.Value
+        End Select
+    Next p
+    byColumns = (plotBy = xlColumns)
+    If range = "" Or byColumns = wasByColumns Then Exit Sub
+    scatter = doc.getFirstDiagram().getCoordinateSystems()(0).getChartTypes()(0).getChartType() = "com.sun.star.chart2.ScatterChartType"
+    args(0).Name = "CellRangeRepresentation"
+    args(0).Value = range
+    args(1).Name = "DataRowSource"
+    If byColumns Then args(1).Value = com.sun.star.chart.ChartDataRowSource.COLUMNS Else args(1).Value = com.sun.star.chart.ChartDataRowSource.ROWS
+    args(2).Name = "FirstCellAsLabel"
+    args(2).Value = categories
+    args(3).Name = "HasCategories"
+    args(3).Value = labels And Not scatter
+    doc.setArguments(args)
+    XlC_FixChart chart
 End Sub
 
 Private Sub XlC_NoteDateChart(chart, dated As Boolean)

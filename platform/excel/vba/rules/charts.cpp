@@ -879,20 +879,21 @@ void writeAxisReadsInWith(RewriteContext& c, const Statement& s)
 }
 
 // Chart.DisplayBlanksAs, HasDataTable, ChartStyle, ChartColor, PlotVisibleOnly
-// = v: the engine's charts have none of them ("Property or method not found").
+// = v: the engine's charts have none of them ("Property or method not found");
+// PlotBy = v, whose switch the engine makes with the labels in the wrong lines.
 bool matchesChartOption(const RewriteContext& c, const Assignment& a)
 {
     return a.member &&
            (c.isWord(a.s, a.last, "DisplayBlanksAs") || c.isWord(a.s, a.last, "HasDataTable") ||
             c.isWord(a.s, a.last, "ChartStyle") || c.isWord(a.s, a.last, "ChartColor") ||
-            c.isWord(a.s, a.last, "PlotVisibleOnly")) &&
+            c.isWord(a.s, a.last, "PlotVisibleOnly") || c.isWord(a.s, a.last, "PlotBy")) &&
            !isSparklineGroupMember(c, a.s, a.last - 1);
 }
 
 void writeChartOption(RewriteContext& c, const Assignment& a)
 {
     writeMemberCall(c, a, "XlC_ChartOption", c.objectText(a.s, a.at, a.last - 1), c.tok(a.s, a.last).text,
-                    "Chart.DisplayBlanksAs, HasDataTable, ChartStyle, ChartColor, PlotVisibleOnly");
+                    "Chart.DisplayBlanksAs, HasDataTable, ChartStyle, ChartColor, PlotVisibleOnly, PlotBy");
 }
 
 // Chart.ChartStyle and PlotVisibleOnly (read).
@@ -1477,8 +1478,8 @@ const StatementRule kErrorBar{"Series.ErrorBar", matchesErrorBar, writeErrorBar,
 const TokenRule kChartOptionRead{"Chart.ChartStyle, PlotVisibleOnly (read)", matchesChartOptionRead,
                                  writeChartOptionRead};
 const AssignmentRule kChartOption{
-    "Chart.DisplayBlanksAs, HasDataTable, ChartStyle, ChartColor, PlotVisibleOnly", matchesChartOption,
-    writeChartOption};
+    "Chart.DisplayBlanksAs, HasDataTable, ChartStyle, ChartColor, PlotVisibleOnly, PlotBy",
+    matchesChartOption, writeChartOption};
 const AssignmentRule kHasAxis{"Chart.HasAxis", matchesHasAxis, writeHasAxis};
 const StatementRule kChartLocation{"Chart.Location", matchesChartLocation, writeChartLocation, true};
 const StatementRule kChartPartDelete{"ChartTitle.Delete, Axis.Delete, AxisTitle.Delete",
