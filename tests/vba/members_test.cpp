@@ -186,6 +186,16 @@ const MemberCase kCases[] = {
      "False", "Not SheetFiltered(\"Sheet1\") And Not RowHidden(\"Sheet1\", 2)"},
 
     // Union: multi-area ranges.
+    // A union moved by Offset is set area by area, each area moved; resized, it is its first area resized, as in
+    // Excel (the layer's loop over the areas and its rewrite of the Offset or Resize wrote over each other, and the macro
+    // did not compile).
+    {"Union_MovedAndResizedThenSet",
+     "Union(Range(\"A2\"), Range(\"C3\")).Offset(-1).Font.Bold = True\n"
+     "Dim n As Long: n = 2\nUnion(Range(\"A2\"), Range(\"C3\")).Resize(n).Value = 5\n"
+     "Union(Range(\"A2\"), Range(\"C3\")).Offset(0, 1).Value = \"x\"\n"
+     "Probe = Range(\"A1\").Font.Bold & \" \" & Range(\"C2\").Font.Bold & \" \" & Range(\"A2\").Font.Bold & \" \" & Range(\"A2\").Value & Range(\"A3\").Value & \"[\" & Range(\"C3\").Value & Range(\"C4\").Value & \"] \" & Range(\"B2\").Value & Range(\"D3\").Value & Range(\"B3\").Value",
+     "True True False 55[] xx",
+     ""},
     {"Union_Address", "Probe = Union(Range(\"A1:A3\"), Range(\"C2:D2\")).Address", "$A$1:$A$3,$C$2:$D$2", ""},
     {"Union_CountAndAreas",
      "Dim u As Range\nSet u = Union(Range(\"A1:A3\"), Range(\"C2:D2\"))\n"

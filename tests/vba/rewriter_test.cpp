@@ -214,6 +214,13 @@ const RewriteCase kRewriteCases[] = {
                 "Sub A()\nFor Each c In Range(\"A1:A9\")\nFor Each v In list\nNext v\nIf c.Value = \"\" Then "
                 "c.EntireRow.Delete\nNext c\nEnd Sub",
                 "If XlC_TickCount > 255 Then XlC_Tick\nNext XlC_At1\n", "For Each over cells deleted in the loop"},
+    RewriteCase{"UnionMovedOrResizedThenSet",
+                "Sub A()\nUnion(Range(\"A2\"), Range(\"C3\")).Offset(-1).Font.Bold = True\n"
+                "Union(Range(\"A2\"), Range(\"C3\")).Resize(2).Value = 5\nEnd Sub",
+                "For Each XlC_Area In XlC_AreasSet: XlC_Offset(XlC_Area, -1).Font.Bold = True: Next XlC_Area: "
+                "XlC_AreasSet = Empty: Set XlC_Area = Nothing\n"
+                "XlC_SetValue Union(Range(\"A2\"), Range(\"C3\")).Areas(1).Resize(2), 5",
+                "Union"},
     RewriteCase{"UnionGatheredInALoop",
                 "Sub A()\nDim u As Range, n As Long\nFor Each c In Range(\"A1:A9\")\n"
                 "If u Is Nothing Then Set u = c Else Set u = Union(u, c)\nNext c\nn = u.Count\nu.EntireRow.Delete\nEnd Sub",

@@ -61,7 +61,9 @@ int unionAssignmentHead(const RewriteContext& c, const Assignment& a)
 // and its FormatConditions' rules are one over all the areas.
 bool matchesUnionAssignment(const RewriteContext& c, const Assignment& a)
 {
-    if (!a.member || unionAssignmentHead(c, a) < 0)
+    const int head = a.member ? unionAssignmentHead(c, a) : -1;
+    // A union's Resize is its first area's (see writeUnionRead): one range.
+    if (head < 0 || c.isWord(a.s, head + 1, "Resize"))
         return false;
     for (int k = a.at; k < a.eq; ++k)
         if (c.isWord(a.s, k, "Borders") || c.isWord(a.s, k, "FormatConditions"))
@@ -73,7 +75,10 @@ void writeUnionAssignment(RewriteContext& c, const Assignment& a)
 {
     const Statement& s = a.s;
     const int head = unionAssignmentHead(c, a);
-    const QString object = inUnionWith(c, a) ? c.withStack.back() : c.text(s, a.at, head).trimmed();
+    QString object = inUnionWith(c, a) ? c.withStack.back() : c.text(s, a.at, head).trimmed();
+    // A call a token rule opened before the union ("XlC_Offset(Union(…), -1)…") goes
+    // around each area.
+    const QString opened = inUnionWith(c, a) ? QString() : c.takeOpenedCall(s, a.at, object);
     const int last = a.last;
     // The members the layer sets for a single range, area by area too. The
     // areas are let go after: while held, each followed every later deletion.
@@ -88,7 +93,7 @@ void writeUnionAssignment(RewriteContext& c, const Assignment& a)
     if (!setter.isEmpty())
         body = QStringLiteral("%1 XlC_Area, %2").arg(setter, a.rhs);
     else
-        body = QStringLiteral("XlC_Area%1 = %2").arg(c.text(s, head, a.eq).trimmed(), a.rhs);
+        body = QStringLiteral("%1XlC_Area%2 = %3").arg(opened, c.text(s, head, a.eq).trimmed(), a.rhs);
     c.replace(
         s, 0, c.size(s),
         QStringLiteral(
