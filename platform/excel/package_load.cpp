@@ -9,6 +9,7 @@
 #include "platform/excel/center_across.h"
 #include "platform/excel/condition_stops.h"
 #include "platform/excel/chart_names.h"
+#include "platform/excel/chart_sheets.h"
 #include "platform/excel/column_width_units.h"
 #include "platform/excel/column_widths.h"
 #include "platform/excel/format_literals.h"
@@ -421,6 +422,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
     keepPatternFills(book, *package);
     keepBooleanConstants(book, *package);
     keepVeryHiddenSheets(book, *package);
+    keepChartSheets(book, *package);
     keepHiddenNames(book, *package);
     keepWorkbookProtection(book, *package);
     keepCalculationMode(book, *package);

@@ -15,6 +15,7 @@
 #include "platform/excel/chart_number_caches.h"
 #include "platform/excel/chart_number_formats.h"
 #include "platform/excel/chart_scatter_style.h"
+#include "platform/excel/chart_sheets.h"
 #include "platform/excel/column_widths.h"
 #include "platform/excel/condition_formats.h"
 #include "platform/excel/condition_rules.h"
@@ -525,6 +526,8 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
             changed = true;
         }
     }
+    // Last: the sheets' parts are worksheets' for every repair before.
+    changed = writeChartSheets(notes, *package) || changed;
     changed = dropOwnProperties(*package, {tableStylePropertyPrefix,
                                            autoFilterPropertyPrefix,
                                            themePropertyPrefix,
@@ -551,6 +554,7 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
                                            linkTipPropertyPrefix,
                                            centerAcrossProperty,
                                            veryHiddenPropertyPrefix,
+                                           chartSheetPropertyPrefix,
                                            workbookProtectionProperty,
                                            outlinePropertyPrefix,
                                            noteAuthorPropertyPrefix,

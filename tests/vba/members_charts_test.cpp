@@ -602,13 +602,18 @@ const MemberCase kCases[] = {
                 "Set ch = ch.Location(Where:=xlLocationAsObject, Name:=ws.Name)\n"
                 "ch.Parent.Left = 250\nProbe = ch.SeriesCollection(1).Name & \" \" & ws.ChartObjects(1).Left",
      "Sales 250", "ChartKind(\"Sheet1\") = \"com.sun.star.chart.LineDiagram\""},
+    // The sheet standing for the chart sheet is saved as a chart sheet (it was saved as a worksheet holding
+    // the chart), and comes back so when the file is opened again.
     {"Charts_AddOfAChartSheetStandsOnASheetOfItsOwn",
      WEEKS_DATA "Charts.Add\nActiveChart.SetSourceData Source:=Worksheets(\"Sheet1\").Range(\"B1:C6\")\n"
                 "Probe = Sheets(1).Name & \" \" & ActiveSheet.Name & \" \" & Sheets(2).Name & \" \" & "
                 "ActiveChart.SeriesCollection(1).Name",
      "Chart1 Chart1 Sheet1 Sales",
      "SheetList() = \"Chart1,Sheet1\" And ChartCount(\"Chart1\") = 1 And "
-     "PartHas(\"xl/worksheets/sheet1.xml\", \"showGridLines=\"\"false\"\"\")"},
+     "PartHas(\"xl/chartsheets/sheet1.xml\", \"<drawing r:id=\") And "
+     "PartHas(\"xl/_rels/workbook.xml.rels\", \"relationships/chartsheet\"\" Target=\"\"chartsheets/sheet1.xml\") And "
+     "PartHas(\"xl/drawings/drawing1.xml\", \"<xdr:absoluteAnchor><xdr:pos x=\"\"0\"\" y=\"\"0\"\"/>"
+     "<xdr:ext cx=\"\"8775720\"\" cy=\"\"6400800\"\"/>\") And Not PartHas(\"xl/worksheets/sheet1.xml\", \"<\")"},
     {"Charts_AddAfterAndNamedByLocation",
      WEEKS_DATA "Dim ch As Chart\nSet ch = Charts.Add(After:=Sheets(Sheets.Count))\n"
                 "ch.SetSourceData Source:=Worksheets(\"Sheet1\").Range(\"A1:C6\")\n"

@@ -297,6 +297,14 @@ void Package::replace(const QString& name, const QByteArray& data)
     state_->replaced.insert(name, data);
 }
 
+void Package::remove(const QString& name)
+{
+    state_->replaced.remove(name);
+    const zip_int64_t index = zip_name_locate(state_->archive, name.toUtf8().constData(), 0);
+    if (index >= 0 && zip_delete(state_->archive, zip_uint64_t(index)) != 0)
+        state_->failed = true;
+}
+
 bool Package::commit()
 {
     // libzip writes a temporary file beside the package and renames it over.

@@ -38,6 +38,8 @@ class Package
     // Replaces a part's bytes, packed at once; written by commit(), which fails
     // when a part could not be replaced.
     void replace(const QString& name, const QByteArray& data);
+    // Takes a part out of the package (written by commit()); nothing when it has none.
+    void remove(const QString& name);
     // Writes the replaced parts into the file (whole or not at all); false on failure.
     bool commit();
 

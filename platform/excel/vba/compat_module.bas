@@ -6740,7 +6740,8 @@ End Function
 ' module that puts its charts on a sheet (Location xlLocationAsObject) gets
 ' the chart on the active sheet, where Location leaves it; any other gets a
 ' worksheet of its own standing for the chart sheet, named as Excel names
-' them (Chart1, Chart2, ...), without gridlines, the chart filling its page.
+' them (Chart1, Chart2, ...), without gridlines, the chart filling its page,
+' noted so that the save writes it as a chart sheet (chart_sheets.h).
 Private Function XlC_ChartsAdd(placedOnSheets As Boolean, Optional before, Optional after)
     Dim co, sheet, n As Long
     If placedOnSheets Then
@@ -6760,6 +6761,7 @@ Private Function XlC_ChartsAdd(placedOnSheets As Boolean, Optional before, Optio
             n = n + 1
         Loop While ThisComponent.Sheets.hasByName("Chart" & n)
         XlC_SetName sheet, "Chart" & n
+        XlC_Note "OrvChartSheet:" & sheet.Name, "1"
         Set co = XlC_AddChart(sheet, Empty, 0, 0, 691, 504)
         XlC_SetViewFlag ActiveWindow, "Gridlines", False
     End If

@@ -613,6 +613,9 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
     const auto xml = package.part(part);
     if (!xml)
         return;
+    out.insert(sheet + QStringLiteral(" kind"), part.startsWith(QLatin1String("xl/chartsheets/"))
+                                                    ? QStringLiteral("chart sheet")
+                                                    : QStringLiteral("worksheet"));
     // A tab's colour as it shows, whether the file names it or the theme's.
     if (const auto tab = xl::detail::tabColorIn(package, *xml))
         out.insert(sheet + QStringLiteral(" tab"), QString::number(*tab, 16).rightJustified(6, u'0').toUpper());
