@@ -128,6 +128,13 @@ TEST_F(StaysOnTop, StripAndChatStayAboveTheSpreadsheet)
     QTest::qWait(800);
     expectAboveTheEngine(QStringLiteral("after_click_into_the_spreadsheet"));
 
+    // A click into the strip, away from its buttons: the window manager raises the strip, over the chat
+    // lying on its right part.
+    const QPoint strip = window->mapToGlobal(QPoint(window->width() / 4, window->height() - 12));
+    ASSERT_TRUE(click_at(strip.x(), strip.y()));
+    QTest::qWait(800);
+    expectAboveTheEngine(QStringLiteral("after_click_into_the_strip"));
+
     // A workbook opened later comes up in a new window of the engine.
     books.push_back(engine->workbooks().add());
     books.back().activate();
