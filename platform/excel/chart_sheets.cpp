@@ -89,8 +89,12 @@ bool writeAsChartSheet(ooxml::Package& package, const QString& partName)
     const QString drawingPart = package.relationships(partName).value(drawingId);
     const QString fileName = partName.mid(partName.lastIndexOf(QLatin1Char('/')) + 1);
     const QString chartSheetName = QStringLiteral("xl/chartsheets/") + fileName;
-    // A sheet given cells after all (a worksheet made under the noted name) stays one.
-    if (sheet.isEmpty() || sheet.contains(QLatin1String("<c ")) || drawingPart.isEmpty() ||
+    // A sheet given values or formulas after all (a worksheet made under the noted name) stays one; a
+    // format alone (a loop over the worksheets bolding each one's first cell) is not kept, as Excel's
+    // chart sheets have no cells.
+    const bool holdsData = sheet.contains(QLatin1String("<v>")) || sheet.contains(QLatin1String("<f>")) ||
+                           sheet.contains(QLatin1String("<f ")) || sheet.contains(QLatin1String("<is>"));
+    if (sheet.isEmpty() || holdsData || drawingPart.isEmpty() ||
         !drawingPart.startsWith(QLatin1String("xl/")) || package.part(chartSheetName))
         return false;
     const auto drawing = package.part(drawingPart);

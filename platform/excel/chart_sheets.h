@@ -3,7 +3,7 @@
 // Charts.Add makes such a worksheet. A load notes the file's chart sheets,
 // the VBA layer the sheets it adds for Charts.Add, in document properties
 // "OrvChartSheet:<sheet>", and every save writes each noted sheet that still
-// holds nothing but its drawing as a chart sheet again.
+// holds no values or formulas as a chart sheet again.
 #pragma once
 
 namespace xl::ooxml

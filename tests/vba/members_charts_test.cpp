@@ -614,6 +614,23 @@ const MemberCase kCases[] = {
      "PartHas(\"xl/_rels/workbook.xml.rels\", \"relationships/chartsheet\"\" Target=\"\"chartsheets/sheet1.xml\") And "
      "PartHas(\"xl/drawings/drawing1.xml\", \"<xdr:absoluteAnchor><xdr:pos x=\"\"0\"\" y=\"\"0\"\"/>"
      "<xdr:ext cx=\"\"8775720\"\" cy=\"\"6400800\"\"/>\") And Not PartHas(\"xl/worksheets/sheet1.xml\", \"<\")"},
+    // A loop over the worksheets that formats each one's first cell meets the sheets standing for chart sheets (Excel's
+    // loop leaves chart sheets out); a format alone does not make them worksheets in the saved file (they were saved as
+    // worksheets holding the chart).
+    {"Charts_AddedSheetsStayChartSheetsThroughALoopOverTheWorksheets",
+     "Range(\"A1:B1\").Value = Array(\"Week\", \"Sales\")\n"
+     "Range(\"A2:B4\").Value = 3\n"
+     "Dim ws As Worksheet, first As Chart, second As Chart\n"
+     "Set first = Charts.Add\n"
+     "first.SetSourceData Source:=Worksheets(\"Sheet1\").Range(\"A1:B4\")\n"
+     "Set second = Charts.Add\n"
+     "second.SetSourceData Source:=Worksheets(\"Sheet1\").Range(\"A1:B4\")\n"
+     "For Each ws In ThisWorkbook.Worksheets\n"
+     "    ws.Range(\"A1\").Font.Bold = True\n"
+     "Next ws\n"
+     "Probe = first.Name & \" \" & second.Name & \" \" & Sheets(3).Range(\"A1\").Font.Bold",
+     "Chart1 Chart2 True",
+     "SheetList() = \"Chart2,Chart1,Sheet1\" And PartHas(\"xl/_rels/workbook.xml.rels\", \"chartsheet\"\" Target=\"\"chartsheets/sheet1.xml\") And PartHas(\"xl/_rels/workbook.xml.rels\", \"chartsheet\"\" Target=\"\"chartsheets/sheet2.xml\") And PartHas(\"xl/_rels/workbook.xml.rels\", \"worksheet\"\" Target=\"\"worksheets/sheet3.xml\")"},
     {"Charts_AddAfterAndNamedByLocation",
      WEEKS_DATA "Dim ch As Chart\nSet ch = Charts.Add(After:=Sheets(Sheets.Count))\n"
                 "ch.SetSourceData Source:=Worksheets(\"Sheet1\").Range(\"A1:C6\")\n"
