@@ -1112,11 +1112,10 @@ void writeFindAndTextToColumns(RewriteContext& c, const Statement& s)
         // A rule before wrote the chain over ("XlC_Borders(….Find(\"x\").Resize(n))"):
         // the search is written in the call it wrote.
         if ((find || findNext) && c.isWrittenOver(s, k)) {
-            const auto written = c.ownerAsWritten(s, k - 1);
             const int end = c.isOp(s, k + 1, "(") ? c.closeParen(s, k + 1) : k + 1;
-            if (written &&
-                c.replaceInWrittenCall(s, written->start, end,
-                                       findCall(find, written->object, c.sourceArguments(s, k + 1, end))))
+            if (c.rewriteInWrittenCall(s, k - 1, end, [&](const QString& owner) {
+                    return findCall(find, owner, c.sourceArguments(s, k + 1, end));
+                }))
                 c.note(find ? QStringLiteral("Range.Find") : QStringLiteral("Range.FindNext"));
             k = end - 1;
             continue;

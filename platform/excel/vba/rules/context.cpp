@@ -554,6 +554,13 @@ bool RewriteContext::replaceInWrittenCall(const Statement& s, int from, int to, 
     return false;
 }
 
+bool RewriteContext::rewriteInWrittenCall(const Statement& s, int dot, int end,
+                                          const std::function<QString(const QString& owner)>& rewrite)
+{
+    const auto written = ownerAsWritten(s, dot);
+    return written && replaceInWrittenCall(s, written->start, end, rewrite(written->object));
+}
+
 QString RewriteContext::wrapBefore(const Statement& s, int k) const
 {
     const QString& written = output[s.tokens[k]];

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -123,6 +124,12 @@ class RewriteContext
     // source texts still standing there replaced by `replacement`; whether
     // one was.
     bool replaceInWrittenCall(const Statement& s, int from, int to, const QString& replacement);
+    // For a member a rule before wrote over (its chain's last "." at `dot`, the
+    // member's tokens ending before `end`): the chain's source text in the call
+    // written replaced by `rewrite(owner)`, the owner as the source has it;
+    // whether it was.
+    bool rewriteInWrittenCall(const Statement& s, int dot, int end,
+                              const std::function<QString(const QString& owner)>& rewrite);
     // What a rule wrote before token k's own text when it wrapped the chain
     // that starts there ("XlC_Value(" of "XlC_Value(ws.…"), so that a rule
     // rewriting the chain's start keeps the call outside it.

@@ -43,8 +43,8 @@ void writeFilterObjects(RewriteContext& c, const Statement& s)
         const QString filter =
             object ? QStringLiteral("XlC_AutoFilterOf(%1)") : QStringLiteral("XlC_FilterMode(%1)");
         if (c.isWrittenOver(s, k)) {
-            const auto written = c.ownerAsWritten(s, k - 1);
-            if (written && c.replaceInWrittenCall(s, written->start, k + 1, filter.arg(written->object)))
+            if (c.rewriteInWrittenCall(s, k - 1, k + 1,
+                                       [&](const QString& owner) { return filter.arg(owner); }))
                 c.note(QStringLiteral("AutoFilter"));
             continue;
         }

@@ -136,14 +136,12 @@ void writeFormatConditionItems(RewriteContext& c, const Statement& s)
         // A rule before wrote the chain over ("XlC_Borders(….FormatConditions(1).AppliesTo)"):
         // the collection is written in the call it wrote.
         if (c.isWrittenOver(s, k)) {
-            const auto written = c.ownerAsWritten(s, k - 1);
-            const QString collection =
-                !written ? QString()
-                : item   ? QStringLiteral("XlC_FCItem(%1, %2)")
-                             .arg(written->object, c.sourceText(s, open + 1, end - 1).trimmed())
-                : count ? QStringLiteral("XlC_FCCount(%1)").arg(written->object)
-                        : QStringLiteral("XlC_FCAll(%1)").arg(written->object);
-            if (written && c.replaceInWrittenCall(s, written->start, end, collection))
+            if (c.rewriteInWrittenCall(s, k - 1, end, [&](const QString& owner) {
+                    return item ? QStringLiteral("XlC_FCItem(%1, %2)")
+                                      .arg(owner, c.sourceText(s, open + 1, end - 1).trimmed())
+                           : count ? QStringLiteral("XlC_FCCount(%1)").arg(owner)
+                                   : QStringLiteral("XlC_FCAll(%1)").arg(owner);
+                }))
                 c.note(QStringLiteral("FormatConditions"));
             continue;
         }
@@ -296,16 +294,13 @@ bool writeSheetCollection(RewriteContext& c, const Statement& s, const char* col
         if (!item && !count && !whole)
             continue;
         if (c.isWrittenOver(s, k)) {
-            const auto chain = c.ownerAsWritten(s, k - 1);
             const int end = item ? c.closeParen(s, k + 1) : count ? k + 3 : k + 1;
-            if (chain) {
-                const QString collection =
-                    item ? QStringLiteral("%1Item(%2, %3)")
-                               .arg(prefix, chain->object, c.sourceText(s, k + 2, end - 1).trimmed())
-                    : count ? QStringLiteral("%1Count(%2)").arg(prefix, chain->object)
-                            : QStringLiteral("%1List(%2)").arg(prefix, chain->object);
-                written = c.replaceInWrittenCall(s, chain->start, end, collection) || written;
-            }
+            written = c.rewriteInWrittenCall(s, k - 1, end, [&](const QString& owner) {
+                return item ? QStringLiteral("%1Item(%2, %3)")
+                                  .arg(prefix, owner, c.sourceText(s, k + 2, end - 1).trimmed())
+                       : count ? QStringLiteral("%1Count(%2)").arg(prefix, owner)
+                               : QStringLiteral("%1List(%2)").arg(prefix, owner);
+            }) || written;
             k = end - 1;
             continue;
         }

@@ -168,15 +168,13 @@ void writeHyperlinks(RewriteContext& c, const Statement& s)
             (c.isOp(s, k + 1, ".") && c.isWord(s, k + 2, "Add")))
             continue;
         if (c.isWrittenOver(s, k)) {
-            const auto chain = c.ownerAsWritten(s, k - 1);
             const int end = c.isOp(s, k + 1, "(") ? c.closeParen(s, k + 1) : k + 1;
-            if (chain &&
-                c.replaceInWrittenCall(
-                    s, chain->start, end,
-                    QStringLiteral("XlC_Hyperlinks(%1)").arg(chain->object) +
-                        (end > k + 1
-                             ? QStringLiteral(".Item(%1)").arg(c.sourceText(s, k + 2, end - 1).trimmed())
-                             : QString())))
+            if (c.rewriteInWrittenCall(s, k - 1, end, [&](const QString& owner) {
+                    return QStringLiteral("XlC_Hyperlinks(%1)").arg(owner) +
+                           (end > k + 1
+                                ? QStringLiteral(".Item(%1)").arg(c.sourceText(s, k + 2, end - 1).trimmed())
+                                : QString());
+                }))
                 c.note(QStringLiteral("Hyperlinks"));
             continue;
         }
