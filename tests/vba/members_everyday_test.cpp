@@ -3506,6 +3506,26 @@ const MemberCase kCases[] = {
      "wb2.Close False",
      "True Error 2007 Error 2007 9 5 4 24 21 6 2",
      ""},
+    // Range(Cell1, Cell2) with a corner given as an address, on a sheet that is not the
+    // workbook's first (the engine's failed there with an internal exception), in a
+    // With block, and a range's own Range, whose corners are within the range.
+    {"Range_CornersGivenAsAddressesOnAnySheet",
+     "Dim dst As Worksheet, n As Long, a As String, r As Range\n"
+     "Set dst = Worksheets.Add(After:=Worksheets(Worksheets.Count))\n"
+     "dst.Name = \"GDP Breakdown\"\n"
+     "n = 4\n"
+     "a = \"C3\"\n"
+     "dst.Range(\"B2\", \"C\" & n).Value = 7\n"
+     "dst.Range(\"B2\", dst.Cells(n, 5)).NumberFormat = \"#,##0\"\n"
+     "Worksheets(1).Activate\n"
+     "With dst\n"
+     "    .Range(\"A1\", a).Interior.Color = vbYellow\n"
+     "    Probe = .Range(.Cells(4, 4), \"B2\").Address\n"
+     "End With\n"
+     "Set r = dst.Range(\"B2:D5\")\n"
+     "Probe = Probe & \" \" & r.Range(\"A1\", \"B2\").Address & \" \" & Application.Sum(dst.Range(\"A1:F9\")) & \" \" & dst.Range(\"E4\").NumberFormat & \" \" & (dst.Range(\"C3\").Interior.Color = vbYellow) & \" \" & ActiveSheet.Name",
+     "$B$2:$D$4 $B$2:$C$3 42 #,##0 True Sheet1",
+     "PartHas(\"xl/worksheets/sheet2.xml\", \"<c r=\"\"C4\"\" s=\")"},
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);

@@ -640,6 +640,15 @@ const RewriteCase kRewriteCases[] = {
                 "x = XlC_FormulaOf(XlC_Find(ws.Cells, \"x\")) & XlC_Joined(XlC_NumberFormatOf(XlC_Find(ws.Columns(1), "
                 "\"T\").Offset(0, 1)))",
                 "Range.Find"},
+    RewriteCase{"CornersGivenAsAddresses",
+                "Sub A()\nDim a As String\nws.Range(\"A2\", \"D\" & n).Value = 1\nWith ws\n"
+                ".Range(.Cells(1, 1), a).ClearContents\nEnd With\nSet r = ws.Range(ws.Cells(1, 1), ws.Cells(2, 2))\n"
+                "ws.Range(\"A1\", ws.Range(\"B2\").Offset(n)).Select\nEnd Sub",
+                "XlC_SetValue ws.Range(XlC_CornerOf(ws.Cells, \"A2\"), XlC_CornerOf(ws.Cells, \"D\" & n)), 1\nWith ws\n"
+                "XlC_ClearCells ws.Range(.Cells(1, 1), XlC_CornerOf(.Cells, a)), True\nEnd With\n"
+                "Set r = ws.Range(ws.Cells(1, 1), ws.Cells(2, 2))\n"
+                "ws.Range(XlC_CornerOf(ws.Cells, \"A1\"), ws.Range(\"B2\").Offset(n)).Select",
+                "Range(Cell1, Cell2)"},
     RewriteCase{"SearchesInsideAWrittenCall",
                 "Sub A()\nws.Cells.Find(\"T\").Resize(1, 3).Borders.Weight = xlThin\n"
                 "r.FormatConditions(1).AppliesTo.Offset(-1).Borders(xlEdgeTop).LineStyle = xlDouble\n"

@@ -7438,6 +7438,19 @@ Private Function XlC_StyleNameOf(target) As String
     If Left(XlC_StyleNameOf, 15) = "Excel Built-in " Then XlC_StyleNameOf = Mid(XlC_StyleNameOf, 16)
 End Function
 
+' A corner of X.Range(Cell1, Cell2) given as an address, as a cell of X's
+' sheet: the engine's failed on any sheet but the first. It takes the cells
+' given to a range's own Range within that range, as Excel takes the address.
+Private Function XlC_CornerOf(ownerCells, corner)
+    If VarType(corner) = vbString Then
+        Set XlC_CornerOf = ownerCells.Worksheet.Range(corner)
+    ElseIf IsObject(corner) Then
+        Set XlC_CornerOf = corner
+    Else
+        XlC_CornerOf = corner
+    End If
+End Function
+
 ' Characters(Start, Length) of a cell's text: a length past the text's end is
 ' the characters to its end, as in Excel (the engine formatted none). `whole`:
 ' the text's own Characters; a text that cannot be read keeps the length.

@@ -564,6 +564,73 @@ int writeCharactersLength(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
+// X.Range(Cell1, Cell2) with a corner given as an address ("A2", "D" & n, a
+// name declared As String): the engine's failed with an internal exception
+// on any sheet but the workbook's first. Such corners are wrapped in place
+// (XlC_CornerOf, given X.Cells, the With object's .Cells in a With block);
+// the call stays the engine's.
+bool isAddressCorner(const RewriteContext& c, const Statement& s, int from, int end)
+{
+    for (int j = from; j < end; ++j) {
+        if (c.isOp(s, j, "("))
+            j = c.closeParen(s, j) - 1; // a text inside a call, Range("B2").Offset(n), gives cells
+        else if (c.tok(s, j).kind == TokenKind::String || c.isOp(s, j, "&"))
+            return true;
+    }
+    return end == from + 1 && c.tok(s, from).kind == TokenKind::Identifier &&
+           c.isStringName(s.procedure, c.tok(s, from).text);
+}
+
+struct Corners {
+    int owner = -1;                    // the owner's first token; -1 for the With object's
+    std::pair<int, int> first, second; // each corner's tokens [from, end)
+};
+
+std::optional<Corners> rangeCorners(const RewriteContext& c, const Statement& s, int k)
+{
+    if (!(c.isWord(s, k, "Range") && c.isOp(s, k - 1, ".") && c.isOp(s, k + 1, "(")))
+        return std::nullopt;
+    Corners found;
+    found.owner = c.chainStart(s, k - 1);
+    if (found.owner < 0 && !c.isLeadingDot(s, k - 1))
+        return std::nullopt;
+    const int close = c.closeParen(s, k + 1) - 1;
+    const int firstEnd = c.argumentEnd(s, k + 2, close);
+    if (firstEnd >= close || c.argumentEnd(s, firstEnd + 1, close) != close || c.isOp(s, k + 3, ":=") ||
+        c.isOp(s, firstEnd + 2, ":="))
+        return std::nullopt;
+    found.first = {k + 2, firstEnd};
+    found.second = {firstEnd + 1, close};
+    if (!isAddressCorner(c, s, k + 2, firstEnd) && !isAddressCorner(c, s, firstEnd + 1, close))
+        return std::nullopt;
+    return found;
+}
+
+bool matchesRangeCorners(const RewriteContext& c, const TokenSite& at)
+{
+    return rangeCorners(c, at.s, at.k).has_value();
+}
+
+int writeRangeCorners(RewriteContext& c, const TokenSite& at)
+{
+    const auto corners = rangeCorners(c, at.s, at.k);
+    const QString owner = corners->owner < 0 ? QString() : c.text(at.s, corners->owner, at.k - 1).trimmed();
+    const QString call = QStringLiteral("XlC_CornerOf(%1.Cells, ").arg(owner);
+    for (const auto& [from, end] : {corners->first, corners->second}) {
+        if (!isAddressCorner(c, at.s, from, end))
+            continue;
+        // Before a text, after the "(" or "," before a chain, which a later rule may wrap.
+        const bool chain = c.isOp(at.s, from + 1, ".") || c.isOp(at.s, from + 1, "(");
+        if (chain)
+            c.out(at.s, from - 1).append(call);
+        else
+            c.out(at.s, from).prepend(call);
+        c.out(at.s, end).prepend(QLatin1Char(')'));
+    }
+    c.note(QStringLiteral("Range(Cell1, Cell2)"));
+    return at.k;
+}
+
 // Range.SpecialCells(xlCellTypeConstants or xlCellTypeFormulas, …): the engine
 // counted formulas among the constants and took no heed of the kinds of value
 // asked; it failed on the last cell and on the cells of validations and
@@ -2277,6 +2344,7 @@ const TokenRule kMergeCellsRead{"Range.MergeCells (read)", matchesMergeCellsRead
 const TokenRule kNextCell{"Range.Next, Range.Previous", matchesNextCell, writeNextCell};
 const TokenRule kNegativeOffset{"Range.Offset (back)", matchesNegativeOffset, writeNegativeOffset};
 const TokenRule kCharactersLength{"Range.Characters", matchesCharactersLength, writeCharactersLength, true};
+const TokenRule kRangeCorners{"Range(Cell1, Cell2)", matchesRangeCorners, writeRangeCorners, true};
 const TokenRule kCountedResize{"Range.Resize", matchesCountedResize, writeCountedResize};
 const TokenRule kNormalStyle{"Workbook.Styles(\"Normal\")", matchesNormalStyle, writeNormalStyle};
 const AssignmentRule kDefaultValueWrite{"Range(…) = v, Cells(…) = v (the default member, Value)",

@@ -44,7 +44,7 @@ extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteri
     kFormulaRead, kValidationFormulaRead, kValidationSettingRead, kHorizontalAlignmentRead, kOrientationRead,
     kColumnWidthRead, kPlaceRead, kProtectStructureRead, kProtectionAllowsRead, kNormalStyle, kStyleRead,
     kMergeCellsRead, kSpecialCellsByKind, kLocaleTags, kNextCell, kNegativeOffset, kCountedResize,
-    kCharactersLength;
+    kCharactersLength, kRangeCorners;
 extern const StatementRule kSortTextAsNumbers, kReplaceBlanks;
 extern const StatementRule kSpecialCellsByKindInWith, kFindAndTextToColumns,
     kRemoveDuplicatesAndHyperlinksAdd, kInsertCells, kValidationAdd, kValidationModify, kBorders,

@@ -20,6 +20,7 @@ const ModuleRule* const kModuleRulesBefore[] = {
 // The first rule that matches a token takes it (kUnionReads passes it on).
 const TokenRule* const kExpressionRules[] = {
     &kCharactersLength, // takes only the call's length, and passes the token on
+    &kRangeCorners,     // takes only the call's corners, and passes the token on
     &kUnionReads, // adds ".Areas(1)" before the reads below wrap the chain
     &kCellsItem,  // adds ".Item" in Range(…)(i) before the reads below wrap the chain
     &kLocaleTags, // rewrites the texts after a NumberFormat, which kNumberFormatRead may then take
