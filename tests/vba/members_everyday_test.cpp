@@ -3384,6 +3384,23 @@ const MemberCase kCases[] = {
      "Probe = s & \" \" & IsError(ws2.Range(\"D10\").Value) & \" \" & ActiveSheet.Name",
      "Sheet1 $J$1:$J$2 | keep 002 8 45353 45385 45387 Due 65535 far 5 | 002 Item True Sheet1",
      "Cell(\"Sheet2\", \"B2\").getString() = \"002\" And Cell(\"Sheet2\", \"C3\").getValue() = 45355 And Cell(\"Sheet2\", \"D4\").getValue() = 45387 And Cell(\"Sheet2\", \"D4\").getType() = 1 And Cell(\"Sheet2\", \"A2\").CellBackColor = &HFFFF00"},
+    // Columns fitted on another workbook's sheet past this one's last (9 before), their
+    // wraps taken off and put back there, this workbook's same cell left unwrapped.
+    {"AnotherWorkbook_ColumnsFittedWithoutTouchingThisOne",
+     "Dim wb2 As Workbook, s As Worksheet\n"
+     "Range(\"A1\").Value = \"x\"\n"
+     "Set wb2 = Workbooks.Add\n"
+     "Set s = wb2.Sheets.Add(After:=wb2.Sheets(1))\n"
+     "s.Range(\"A1\").Value = \"a long text here and there\"\n"
+     "s.Range(\"A1\").WrapText = True\n"
+     "s.Range(\"B1\").Value = 1 / 3\n"
+     "Range(\"B1\").Value = 1 / 3\n"
+     "Columns(2).AutoFit\n"
+     "s.Columns(\"A:B\").AutoFit\n"
+     "Probe = ThisWorkbook.Sheets(1).Range(\"A1\").WrapText & \" \" & s.Range(\"A1\").WrapText & \" \" & (s.Columns(2).ColumnWidth = Columns(2).ColumnWidth)\n"
+     "wb2.Close False",
+     "False True True",
+     ""},
     // Another workbook's page setup, this workbook active: that workbook's sheet is set and read (the
     // header and print titles went to this workbook's page style).
     {"AnotherWorkbook_PageSetupLeavesThisOnesAlone",

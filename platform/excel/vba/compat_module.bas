@@ -351,7 +351,7 @@ End Function
 ' fitted to its contents; a column without any keeps its width (the engine
 ' gave empty columns its own standard width, 10.43 among Excel's 8.43).
 Private Sub XlC_AutoFitColumns(target)
-    Dim area, a, sheet, c As Long, lastColumn As Long, filled As Long, found, i As Long, j As Long
+    Dim area, a, document, sheet, c As Long, lastColumn As Long, filled As Long, found, i As Long, j As Long
     Dim holds() As Boolean, used
     XlC_Formatted target, "Range", "AutoFit"
     If TypeName(target) <> "Range" Then
@@ -361,7 +361,8 @@ Private Sub XlC_AutoFitColumns(target)
     filled = com.sun.star.sheet.CellFlags.VALUE + com.sun.star.sheet.CellFlags.DATETIME + com.sun.star.sheet.CellFlags.STRING + com.sun.star.sheet.CellFlags.FORMULA
     For Each area In target.Areas
         a = XlC_Uno(area).getRangeAddress()
-        sheet = XlC_DocumentOf(area).Sheets.getByIndex(a.Sheet)
+        document = XlC_DocumentOf(area)
+        sheet = document.Sheets.getByIndex(a.Sheet)
         used = XlC_UsedEnd(sheet)
         lastColumn = used.EndColumn
         If lastColumn > a.EndColumn Then lastColumn = a.EndColumn
@@ -382,7 +383,7 @@ Private Sub XlC_AutoFitColumns(target)
                         If Not holds(j + 1) Then Exit Do
                         j = j + 1
                     Loop
-                    XlC_FitColumnRun area, sheet.getCellRangeByPosition(c, a.StartRow, j, IIf(a.EndRow < used.EndRow, a.EndRow, used.EndRow))
+                    XlC_FitColumnRun document, area, sheet.getCellRangeByPosition(c, a.StartRow, j, IIf(a.EndRow < used.EndRow, a.EndRow, used.EndRow))
                     c = j + 1
                 Else
                     c = c + 1
@@ -414,15 +415,16 @@ End Sub
 
 ' Fits the columns of `block` (the used cells of a run of them in `area`), its
 ' General numbers shown meanwhile as Excel shows them; their formats come back
-' also when the fit fails.
-Private Sub XlC_FitColumnRun(area, block)
+' also when the fit fails. `document` holds them: the formats, filters and
+' wraps looked up and changed meanwhile are its own, of another workbook too.
+Private Sub XlC_FitColumnRun(document, area, block)
     Dim hidden(), wrapped, buttons, first As Long, number As Long, description As String
     hidden = Array()
     first = block.getRangeAddress().StartColumn - XlC_Uno(area).getRangeAddress().StartColumn + 1
-    buttons = XlC_FilterButtonsOver(block)
+    buttons = XlC_FilterButtonsOver(document, block)
     On Error GoTo Failed
-    XlC_ShowGeneralAsExcel block, hidden
-    wrapped = XlC_Unwrapped(block)
+    XlC_ShowGeneralAsExcel document, block, hidden
+    wrapped = XlC_Unwrapped(document, block)
     XlC_ShowFilterButtons buttons, False
     area.Columns(first).Resize(area.Rows.Count, block.Columns.getCount()).Columns.AutoFit
     XlC_RoomForWrapped block, wrapped
@@ -444,16 +446,16 @@ End Sub
 ' its button); the engine's made each column of a filter or a table some 20
 ' pixels wider. The filters and tables whose buttons stand in `block`, for
 ' XlC_ShowFilterButtons: taking the buttons off keeps their filters.
-Private Function XlC_FilterButtonsOver(block)
+Private Function XlC_FilterButtonsOver(document, block)
     Dim found(), n As Long, a, b, all, names, i As Long, db
     b = block.getRangeAddress()
     found = Array()
-    names = ThisComponent.DatabaseRanges.getElementNames()
-    all = ThisComponent.getPropertyValue("UnnamedDatabaseRanges")
+    names = document.DatabaseRanges.getElementNames()
+    all = document.getPropertyValue("UnnamedDatabaseRanges")
     For i = -1 To UBound(names)
         db = Empty
         If i >= 0 Then
-            db = ThisComponent.DatabaseRanges.getByName(names(i))
+            db = document.DatabaseRanges.getByName(names(i))
         ElseIf all.hasByTable(b.Sheet) Then
             db = all.getByTable(b.Sheet)
         End If
@@ -482,9 +484,9 @@ End Sub
 ' characters wide and showed ###. The wrapped cells of `block`, their wrap
 ' taken off for the fit, for XlC_Rewrap; none where the sheet is protected
 ' (its formats cannot change).
-Private Function XlC_Unwrapped(block)
+Private Function XlC_Unwrapped(document, block)
     Dim groups, group, i As Long, wrapped
-    wrapped = ThisComponent.createInstance("com.sun.star.sheet.SheetCellRanges")
+    wrapped = document.createInstance("com.sun.star.sheet.SheetCellRanges")
     XlC_Unwrapped = wrapped
     If block.Spreadsheet.isProtected() Then Exit Function
     groups = block.getUniqueCellFormatRanges()
@@ -548,23 +550,23 @@ End Sub
 ' The engine finds them by their text, all at once: a loop over the cells in
 ' Basic took seconds on a sheet of some thousand rows. Each group of cells
 ' hidden goes into `hidden` with its format first, for XlC_RestoreFormats.
-Private Sub XlC_ShowGeneralAsExcel(block, hidden)
+Private Sub XlC_ShowGeneralAsExcel(document, block, hidden)
     Dim groups, group, i As Long, n As Long, longer, shown
     ' A protected sheet's formats cannot be changed; its columns are fitted as the engine shows them.
     If block.Spreadsheet.isProtected() Then Exit Sub
     groups = block.getUniqueCellFormatRanges()
     For i = 0 To groups.getCount() - 1
         group = groups.getByIndex(i)
-        If UCase(ThisComponent.NumberFormats.getByKey(group.NumberFormat).FormatString) = "GENERAL" Then
+        If UCase(document.NumberFormats.getByKey(group.NumberFormat).FormatString) = "GENERAL" Then
             ' The engine writes a General number's exponent in three digits, Excel in two.
-            longer = XlC_FoundWithin(block, group, "^-?(?:(?=.{12,}$)[0-9][0-9.]*|[0-9.]+E[-+][0-9]+)$")
+            longer = XlC_FoundWithin(document, block, group, "^-?(?:(?=.{12,}$)[0-9][0-9.]*|[0-9.]+E[-+][0-9]+)$")
             If longer.getCount() > 0 Then
                 n = UBound(hidden) + 1
                 ReDim Preserve hidden(n)
                 hidden(n) = Array(longer, group.NumberFormat)
-                shown = XlC_OneOfEachKind(longer, block)
-                longer.NumberFormat = XlC_FormatKey(ThisComponent.NumberFormats, ";;;@")
-                XlC_ShowExcelTexts block.Spreadsheet, shown
+                shown = XlC_OneOfEachKind(document, longer, block)
+                longer.NumberFormat = XlC_FormatKey(document.NumberFormats, ";;;@")
+                XlC_ShowExcelTexts document, block.Spreadsheet, shown
             End If
         End If
     Next i
@@ -574,13 +576,13 @@ End Sub
 ' in a text of its own width: twelve or more integer digits (scientific),
 ' eleven, ten, fewer with decimals, and below 0.0001 (scientific); each with a
 ' minus sign or without. As Array(column, row, Excel's text).
-Private Function XlC_OneOfEachKind(longer, block)
+Private Function XlC_OneOfEachKind(document, longer, block)
     Dim shown(), sign, kind
     shown = Array()
     For Each sign In Array("", "-")
-        If sign = "" Or XlC_Found(longer, "^-").getCount() > 0 Then
+        If sign = "" Or XlC_Found(document, longer, "^-").getCount() > 0 Then
             For Each kind In Array("(?:[0-9]{12,}[0-9.]*|[0-9.]+E[-+][0-9]+)$", "(?=.{12,}$)[0-9]{11}\.[0-9]+$", "(?=.{12,}$)[0-9]{10}\.[0-9]+$", "(?=.{12,}$)(?:[1-9][0-9]{0,8}\.|0\.[0-9]{0,3}[1-9])[0-9]*$", "(?=.{12,}$)0\.0000[0-9]*$")
-                XlC_OnePerColumn shown, XlC_Found(longer, "^" & sign & kind), block
+                XlC_OnePerColumn shown, XlC_Found(document, longer, "^" & sign & kind), block
             Next kind
         End If
     Next sign
@@ -596,10 +598,10 @@ End Sub
 
 ' The cells of `group` (within `block`) whose text as the engine shows it
 ' matches `pattern`.
-Private Function XlC_FoundWithin(block, group, pattern As String)
+Private Function XlC_FoundWithin(document, block, group, pattern As String)
     Dim found, result, addresses, i As Long
-    result = ThisComponent.createInstance("com.sun.star.sheet.SheetCellRanges")
-    found = XlC_Found(block, pattern)
+    result = document.createInstance("com.sun.star.sheet.SheetCellRanges")
+    found = XlC_Found(document, block, pattern)
     addresses = group.getRangeAddresses()
     For i = 0 To UBound(addresses)
         result.addRangeAddresses(found.queryIntersection(addresses(i)).getRangeAddresses(), False)
@@ -609,14 +611,14 @@ End Function
 
 ' The cells of `target` (a range or ranges) whose text as the engine shows it
 ' matches `pattern`.
-Private Function XlC_Found(target, pattern As String)
+Private Function XlC_Found(document, target, pattern As String)
     Dim descriptor, found
     descriptor = target.createSearchDescriptor()
     descriptor.SearchRegularExpression = True
     descriptor.setPropertyValue("SearchType", 1)
     descriptor.SearchString = pattern
     found = target.findAll(descriptor)
-    If IsNull(found) Then found = ThisComponent.createInstance("com.sun.star.sheet.SheetCellRanges")
+    If IsNull(found) Then found = document.createInstance("com.sun.star.sheet.SheetCellRanges")
     XlC_Found = found
 End Function
 
@@ -646,7 +648,7 @@ Private Sub XlC_OnePerColumn(shown, found, block)
 End Sub
 
 ' Each cell of `shown` shows its Excel text, in a format written for it.
-Private Sub XlC_ShowExcelTexts(sheet, shown)
+Private Sub XlC_ShowExcelTexts(document, sheet, shown)
     Dim item, text As String, decimals As Long, mark As Long, code As String
     For Each item In shown
         text = item(2)
@@ -655,7 +657,7 @@ Private Sub XlC_ShowExcelTexts(sheet, shown)
         decimals = InStr(Left(text, mark - 1), XlC_DecimalMark())
         If decimals > 0 Then decimals = mark - 1 - decimals
         code = "0" & IIf(decimals > 0, "." & String(decimals, "0"), "") & IIf(mark <= Len(text), "E+00", "")
-        sheet.getCellByPosition(item(0), item(1)).NumberFormat = XlC_FormatKey(ThisComponent.NumberFormats, code)
+        sheet.getCellByPosition(item(0), item(1)).NumberFormat = XlC_FormatKey(document.NumberFormats, code)
     Next item
 End Sub
 
