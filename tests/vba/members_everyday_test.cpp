@@ -3525,7 +3525,8 @@ const MemberCase kCases[] = {
      ""},
     // Range(Cell1, Cell2) with a corner given as an address, on a sheet that is not the
     // workbook's first (the engine's failed there with an internal exception), in a
-    // With block, and a range's own Range, whose corners are within the range.
+    // With block, a range's own Range, whose corners are within the range, the
+    // application's and Range(…) alone, of the active sheet.
     {"Range_CornersGivenAsAddressesOnAnySheet",
      "Dim dst As Worksheet, n As Long, a As String, r As Range\n"
      "Set dst = Worksheets.Add(After:=Worksheets(Worksheets.Count))\n"
@@ -3540,8 +3541,11 @@ const MemberCase kCases[] = {
      "    Probe = .Range(.Cells(4, 4), \"B2\").Address\n"
      "End With\n"
      "Set r = dst.Range(\"B2:D5\")\n"
-     "Probe = Probe & \" \" & r.Range(\"A1\", \"B2\").Address & \" \" & Application.Sum(dst.Range(\"A1:F9\")) & \" \" & dst.Range(\"E4\").NumberFormat & \" \" & (dst.Range(\"C3\").Interior.Color = vbYellow) & \" \" & ActiveSheet.Name",
-     "$B$2:$D$4 $B$2:$C$3 42 #,##0 True Sheet1",
+     "Probe = Probe & \" \" & r.Range(\"A1\", \"B2\").Address & \" \" & Application.Sum(dst.Range(\"A1:F9\")) & \" \" & dst.Range(\"E4\").NumberFormat & \" \" & (dst.Range(\"C3\").Interior.Color = vbYellow) & \" \" & ActiveSheet.Name\n"
+     "dst.Activate\n"
+     "Range(\"A1\", Cells(n, 3)).Font.Bold = True\n"
+     "Probe = Probe & \" \" & Range(\"B2\", Cells(4, 4)).Address & \" \" & Application.Range(\"A1\", \"B2\").Address & \" \" & dst.Range(\"C4\").Font.Bold",
+     "$B$2:$D$4 $B$2:$C$3 42 #,##0 True Sheet1 $B$2:$D$4 $A$1:$B$2 True",
      "PartHas(\"xl/worksheets/sheet2.xml\", \"<c r=\"\"C4\"\" s=\")"},
 };
 

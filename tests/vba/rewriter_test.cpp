@@ -643,11 +643,16 @@ const RewriteCase kRewriteCases[] = {
     RewriteCase{"CornersGivenAsAddresses",
                 "Sub A()\nDim a As String\nws.Range(\"A2\", \"D\" & n).Value = 1\nWith ws\n"
                 ".Range(.Cells(1, 1), a).ClearContents\nEnd With\nSet r = ws.Range(ws.Cells(1, 1), ws.Cells(2, 2))\n"
-                "ws.Range(\"A1\", ws.Range(\"B2\").Offset(n)).Select\nEnd Sub",
+                "ws.Range(\"A1\", ws.Range(\"B2\").Offset(n)).Select\nRange(\"A1\", Cells(n, 3)).Select\n"
+                "Set r = Application.Range(\"A1\", \"B2\")\nFor i = 1 To 3\nRange(\"A\" & i, Cells(i, 3)).Value = i\nNext i\nEnd Sub",
                 "XlC_SetValue ws.Range(XlC_CornerOf(ws.Cells, \"A2\"), XlC_CornerOf(ws.Cells, \"D\" & n)), 1\nWith ws\n"
                 "XlC_ClearCells ws.Range(.Cells(1, 1), XlC_CornerOf(.Cells, a)), True\nEnd With\n"
                 "Set r = ws.Range(ws.Cells(1, 1), ws.Cells(2, 2))\n"
-                "ws.Range(XlC_CornerOf(ws.Cells, \"A1\"), ws.Range(\"B2\").Offset(n)).Select",
+                "ws.Range(XlC_CornerOf(ws.Cells, \"A1\"), ws.Range(\"B2\").Offset(n)).Select\n"
+                "Range(XlC_CornerOf(ActiveSheet.Cells, \"A1\"), Cells(n, 3)).Select\n"
+                "Set r = Application.Range(XlC_CornerOf(ActiveSheet.Cells, \"A1\"), XlC_CornerOf(ActiveSheet.Cells, \"B2\"))\n"
+                "Set XlC_ActiveSheet = ActiveSheet: For i = 1 To 3\n"
+                "XlC_SetValue XlC_ActiveSheet.Range(XlC_CornerOf(XlC_ActiveSheet.Cells, \"A\" & i), XlC_ActiveSheet.Cells(i, 3)), i",
                 "Range(Cell1, Cell2)"},
     RewriteCase{"SearchesInsideAWrittenCall",
                 "Sub A()\nws.Cells.Find(\"T\").Resize(1, 3).Borders.Weight = xlThin\n"

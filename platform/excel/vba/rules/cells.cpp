@@ -564,11 +564,12 @@ int writeCharactersLength(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
-// X.Range(Cell1, Cell2) with a corner given as an address ("A2", "D" & n, a
-// name declared As String): the engine's failed with an internal exception
-// on any sheet but the workbook's first. Such corners are wrapped in place
-// (XlC_CornerOf, given X.Cells, the With object's .Cells in a With block);
-// the call stays the engine's.
+// Range(Cell1, Cell2) with a corner given as an address ("A2", "D" & n, a
+// name declared As String), of a sheet, a range, the application or alone:
+// the engine's failed with an internal exception on any sheet but the
+// workbook's first. Such corners are wrapped in place (XlC_CornerOf, given
+// X.Cells, the With object's .Cells in a With block, the active sheet's for
+// the application's and Range(…) alone); the call stays the engine's.
 bool isAddressCorner(const RewriteContext& c, const Statement& s, int from, int end)
 {
     for (int j = from; j < end; ++j) {
@@ -582,18 +583,28 @@ bool isAddressCorner(const RewriteContext& c, const Statement& s, int from, int 
 }
 
 struct Corners {
-    int owner = -1;                    // the owner's first token; -1 for the With object's
+    QString ownerCells;                // the owner's .Cells, the active sheet's of Range(…) alone
     std::pair<int, int> first, second; // each corner's tokens [from, end)
 };
 
 std::optional<Corners> rangeCorners(const RewriteContext& c, const Statement& s, int k)
 {
-    if (!(c.isWord(s, k, "Range") && c.isOp(s, k - 1, ".") && c.isOp(s, k + 1, "(")))
+    if (!(c.isWord(s, k, "Range") && c.isOp(s, k + 1, "(")))
         return std::nullopt;
     Corners found;
-    found.owner = c.chainStart(s, k - 1);
-    if (found.owner < 0 && !c.isLeadingDot(s, k - 1))
-        return std::nullopt;
+    // A loop's unqualified Range is its entry's active sheet's (writeActiveSheetInLoops).
+    const QString loopSheet = QStringLiteral("XlC_ActiveSheet.");
+    found.ownerCells = c.text(s, k, k + 1).trimmed().startsWith(loopSheet)
+                           ? loopSheet + QStringLiteral("Cells")
+                           : QStringLiteral("ActiveSheet.Cells");
+    if (c.isOp(s, k - 1, ".")) {
+        const int owner = c.chainStart(s, k - 1);
+        if (owner < 0 && !c.isLeadingDot(s, k - 1))
+            return std::nullopt;
+        const QString object = owner < 0 ? QString() : c.text(s, owner, k - 1).trimmed();
+        if (object.compare(QLatin1String("Application"), Qt::CaseInsensitive) != 0)
+            found.ownerCells = object + QStringLiteral(".Cells");
+    }
     const int close = c.closeParen(s, k + 1) - 1;
     const int firstEnd = c.argumentEnd(s, k + 2, close);
     if (firstEnd >= close || c.argumentEnd(s, firstEnd + 1, close) != close || c.isOp(s, k + 3, ":=") ||
@@ -614,8 +625,7 @@ bool matchesRangeCorners(const RewriteContext& c, const TokenSite& at)
 int writeRangeCorners(RewriteContext& c, const TokenSite& at)
 {
     const auto corners = rangeCorners(c, at.s, at.k);
-    const QString owner = corners->owner < 0 ? QString() : c.text(at.s, corners->owner, at.k - 1).trimmed();
-    const QString call = QStringLiteral("XlC_CornerOf(%1.Cells, ").arg(owner);
+    const QString call = QStringLiteral("XlC_CornerOf(%1, ").arg(corners->ownerCells);
     for (const auto& [from, end] : {corners->first, corners->second}) {
         if (!isAddressCorner(c, at.s, from, end))
             continue;
