@@ -1535,6 +1535,22 @@ const MemberCase kCases[] = {
      "='Price List'!$A$1:$A$3|=COUNTIF('Price List'!$A$1:$A$3,C2)>0",
      "PartHas(\"xl/worksheets/sheet1.xml\", \"<formula1>&apos;Price List&apos;!$A$1:$A$3</formula1>\") And "
      "PartHas(\"xl/worksheets/sheet1.xml\", \"<formula1>COUNTIF(&apos;Price List&apos;!$A$1:$A$3,C2)&gt;0</formula1>\")"},
+    // A whole number's bounds reaching another sheet (the engine's own Add took them in its form:
+    // saved "MAX('pricing table' $B$2:$B$5)", which Excel cannot read).
+    {"Validation_WholeNumberBoundReachingAnotherSheet",
+     "Dim p As Worksheet\n"
+     "Set p = Worksheets.Add(After:=Worksheets(1))\n"
+     "p.Name = \"Pricing Table\"\n"
+     "p.Range(\"B2:B5\").Value = 9\n"
+     "With Worksheets(1).Range(\"B2:B6\").Validation\n"
+     "    .Delete\n"
+     "    .Add Type:=xlValidateWholeNumber, AlertStyle:=xlValidAlertStop, Operator:=xlBetween, Formula1:=\"0\", Formula2:=\"=MAX('Pricing Table'!$B$2:$B$5)\"\n"
+     "    .ErrorMessage = \"Rolls must be within the pricing table\"\n"
+     "End With\n"
+     "Worksheets(1).Range(\"C2\").Validation.Add xlValidateWholeNumber, xlValidAlertWarning, xlLessEqual, \"='Pricing Table'!$B$2\"\n"
+     "Probe = Worksheets(1).Range(\"B2\").Validation.Formula2 & \" \" & Worksheets(1).Range(\"B6\").Validation.Type & \" \" & Worksheets(1).Range(\"B6\").Validation.Operator & \" \" & Worksheets(1).Range(\"B6\").Validation.ShowError & \" \" & Worksheets(1).Range(\"C2\").Validation.Formula1 & \" \" & Worksheets(1).Range(\"C2\").Validation.AlertStyle",
+     "=MAX('Pricing Table'!$B$2:$B$5) 1 1 True ='Pricing Table'!$B$2 2",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<formula2>MAX(&apos;Pricing Table&apos;!$B$2:$B$5)</formula2>\")"},
     // Validation.Add of the kinds beside lists.
     {"Validation_DecimalBetween",
      "With Range(\"A1:A3\").Validation\n    .Delete\n    .Add Type:=xlValidateDecimal, "

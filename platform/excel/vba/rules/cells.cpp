@@ -1982,8 +1982,12 @@ void writeValidationAdd(RewriteContext& c, const Statement& s)
     }
     const QString range = inWith ? validationWithRange(c) : c.objectText(s, 0, add - 1);
     // Kinds the engine's own Add throws on, naming nothing: decimal, date,
-    // time, text length, custom, input only.
-    static const QStringList otherKinds = {QStringLiteral("xlvalidatedecimal"),
+    // time, text length, custom, input only; and whole numbers, whose bounds
+    // it took in its own form: another sheet's cells ("=MAX(Prices!$B$2:$B$5)")
+    // were an intersection with a label, saved as "MAX(prices $B$2:$B$5)".
+    static const QStringList otherKinds = {QStringLiteral("xlvalidatewholenumber"),
+                                           QStringLiteral("1"),
+                                           QStringLiteral("xlvalidatedecimal"),
                                            QStringLiteral("xlvalidatedate"),
                                            QStringLiteral("xlvalidatetime"),
                                            QStringLiteral("xlvalidatetextlength"),
