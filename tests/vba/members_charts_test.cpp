@@ -1103,6 +1103,17 @@ const MemberCase kCases[] = {
      "InStr(ChartXml(), \"<c:dispUnits><c:builtInUnit val=\"\"thousands\"\"/><c:dispUnitsLbl/></c:dispUnits></c:valAx>\") > 0"},
     {"Axes_CustomDisplayUnitFails", WEEKS "ch.SetSourceData Range(\"A1:B6\")\nch.Axes(xlValue).DisplayUnit = xlCustom",
      "fails: Axis.DisplayUnit -4114", ""},
+    // The recorder's HasDisplayUnitLabel = True after a unit (438 before): the label shows as the
+    // unit is set; False, which the engine cannot do, fails naming the member, as True without a unit.
+    {"Axes_DisplayUnitLabelShown",
+     WEEKS "ch.SetSourceData Range(\"A1:B6\")\nProbe = ch.Axes(xlValue).HasDisplayUnitLabel\n"
+           "With ch.Axes(xlValue)\n    .DisplayUnit = xlMillions\n    .HasDisplayUnitLabel = True\nEnd With\n"
+           "Probe = Probe & \" \" & ch.Axes(xlValue).HasDisplayUnitLabel & \" \" & ch.Axes(xlValue).DisplayUnit\n"
+           "On Error Resume Next\nch.Axes(xlValue).HasDisplayUnitLabel = False\nProbe = Probe & \" \" & Err.Number\n"
+           "ch.Axes(xlValue).DisplayUnit = xlNone\nErr.Clear\nch.Axes(xlValue).HasDisplayUnitLabel = True\n"
+           "Probe = Probe & \" \" & Err.Number & \" \" & ch.Axes(xlValue).HasDisplayUnitLabel",
+     "False True -6 1004 1004 False",
+     ""},
     {"Axes_GridlinesAndTheColumnsGap",
      WEEKS
      "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:C6\")\n"

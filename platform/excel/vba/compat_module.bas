@@ -7735,11 +7735,17 @@ End Sub
 ' Chart.Axes(xlCategory 1 / xlValue 2).ReversePlotOrder (the categories from
 ' the last, the values from the top), TickLabelPosition (xlNextToAxis, xlLow,
 ' xlHigh, xlNone) and the category axis' AxisBetweenCategories; the value
-' axis' DisplayUnit (see XlC_SetDisplayUnit); the category axis' CategoryType
-' (see XlC_SetCategoryType);
+' axis' DisplayUnit (see XlC_SetDisplayUnit) and HasDisplayUnitLabel; the
+' category axis' CategoryType (see XlC_SetCategoryType);
 ' Crosses and CrossesAt (see XlC_Crossing).
 Private Sub XlC_AxisLayout(chart, axis, member As String, value)
     Dim target
+    If member = "HasDisplayUnitLabel" Then
+        ' The engine shows a display unit's label whenever the axis has a unit, as Excel's DisplayUnit does.
+        If XlC_DisplayUnitOf(chart, axis) = -4142 Then Err.Raise 1004, , "Unable to set the HasDisplayUnitLabel property of the Axis class: the axis has no display unit"
+        If Not CBool(value) Then Err.Raise 1004, , "Axis.HasDisplayUnitLabel = False is not supported on this engine: a display unit's label always shows"
+        Exit Sub
+    End If
     If member = "CategoryType" Then
         XlC_SetCategoryType chart, axis, value
         Exit Sub
@@ -7812,6 +7818,10 @@ Private Function XlC_AxisLayoutOf(chart, axis, member As String)
     End If
     If member = "DisplayUnit" Then
         XlC_AxisLayoutOf = XlC_DisplayUnitOf(chart, axis)
+        Exit Function
+    End If
+    If member = "HasDisplayUnitLabel" Then
+        XlC_AxisLayoutOf = (XlC_DisplayUnitOf(chart, axis) <> -4142)
         Exit Function
     End If
     target = XlC_DiagramAxis(XlC_ChartDocument(chart).getDiagram(), axis)
