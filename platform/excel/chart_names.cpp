@@ -346,6 +346,57 @@ std::optional<QByteArray> withTextCategories(const QByteArray& chartXml)
     return out;
 }
 
+// The first category axis' spacing of its labels and tick marks as noted
+// ("label;mark"), of a file of any namespace prefix; empty for neither.
+QString categorySkips(const QByteArray& chartXml)
+{
+    static const QRegularExpression axis(QStringLiteral("<((?:\\w+:)?)catAx>(.*?)</\\1catAx>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression skip(
+        QStringLiteral("<(?:\\w+:)?(tickLblSkip|tickMarkSkip)\\s+val=\"(\\d+)\"\\s*/>"));
+    const QRegularExpressionMatch found = axis.match(QString::fromUtf8(chartXml));
+    if (!found.hasMatch())
+        return {};
+    QString label, mark;
+    for (auto it = skip.globalMatch(found.captured(2)); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        (m.captured(1) == QLatin1String("tickLblSkip") ? label : mark) = m.captured(2);
+    }
+    return label.isEmpty() && mark.isEmpty() ? QString() : label + QLatin1Char(';') + mark;
+}
+
+// The chart part with its first category axis' spacings as noted, in their
+// place in the axis (after its label offset, before the multi-level switch).
+std::optional<QByteArray> withCategorySkips(const QByteArray& chartXml, const QString& skips)
+{
+    const qsizetype start = chartXml.indexOf("<c:catAx>");
+    const qsizetype end = chartXml.indexOf("</c:catAx>", start);
+    if (start < 0 || end < 0)
+        return std::nullopt;
+    static const QRegularExpression old(QStringLiteral("<c:tick(?:Lbl|Mark)Skip\\s+val=\"\\d+\"\\s*/>"));
+    QString axis = QString::fromUtf8(chartXml.mid(start, end - start)).remove(old);
+    const QStringList parts = skips.split(QLatin1Char(';'));
+    QString written;
+    for (int i = 0; i < 2; ++i) {
+        const int every = parts.value(i).toInt();
+        if (every > 0)
+            written += QStringLiteral("<c:%1 val=\"%2\"/>")
+                           .arg(i == 0 ? QLatin1String("tickLblSkip") : QLatin1String("tickMarkSkip"))
+                           .arg(every);
+    }
+    qsizetype at = axis.size();
+    for (const char* next : {"<c:noMultiLvlLbl", "<c:extLst"}) {
+        const qsizetype i = axis.indexOf(QLatin1String(next));
+        if (i >= 0 && i < at)
+            at = i;
+    }
+    axis.insert(at, written);
+    const QByteArray out = chartXml.left(start) + axis.toUtf8() + chartXml.mid(end);
+    if (out == chartXml)
+        return std::nullopt;
+    return out;
+}
+
 } // namespace
 
 void keepChartFrames(const BookState& book, const ooxml::Package& package)
@@ -381,6 +432,9 @@ void keepChartFrames(const BookState& book, const ooxml::Package& package)
                     if (hasTextCategories(chartXml))
                         setOwnProperty(book.model, QString::fromLatin1(textAxisPropertyPrefix) + chartName,
                                        QStringLiteral("1"));
+                    if (const QString skips = categorySkips(chartXml); !skips.isEmpty())
+                        setOwnProperty(book.model, QString::fromLatin1(axisSkipsPropertyPrefix) + chartName,
+                                       skips);
                     noteMarkerColors(book.model, chartName, chartXml);
                 }
                 placeAsTheFile(sheet, shape, frames[i]);
@@ -438,6 +492,14 @@ bool writeChartFrames(const BookState& book, const OwnNotes& notes, ooxml::Packa
                         .value_or(QString()) == QLatin1String("1"))
                     if (auto text = withTextCategories(chartXml)) {
                         chartXml = *text;
+                        repaired = true;
+                    }
+                const QString skips =
+                    notes.value(QString::fromLatin1(axisSkipsPropertyPrefix) + charts[i].name)
+                        .value_or(QString());
+                if (!skips.isEmpty())
+                    if (auto spaced = withCategorySkips(chartXml, skips)) {
+                        chartXml = *spaced;
                         repaired = true;
                     }
                 if (auto marked = withMarkerColors(notes, charts[i].name, chartXml)) {

@@ -11,6 +11,10 @@
 // xlCategoryScale) the engine reads but saves automatic, which shows dates on
 // a time scale again: such axes are noted ("OrvTextAxis:<engine's name>", by a
 // load and by the macro that sets one), and every save writes them as text.
+// A category axis labelling or ticking every n-th category (`c:tickLblSkip`,
+// `c:tickMarkSkip`, VBA's TickLabelSpacing and TickMarkSpacing) the engine
+// neither reads nor saves: noted likewise ("OrvAxisSkips:<engine's name>",
+// "label;mark", either empty where Excel chooses), and written by every save.
 #pragma once
 
 #include "platform/excel/ooxml/package.h"
@@ -23,14 +27,15 @@ class OwnNotes;
 
 inline constexpr const char* chartNamePropertyPrefix = "OrvChartName:";
 inline constexpr const char* textAxisPropertyPrefix = "OrvTextAxis:";
+inline constexpr const char* axisSkipsPropertyPrefix = "OrvAxisSkips:";
 
 // Notes the names the loaded charts of each sheet have in the package's
-// drawings, their text axes and marker colours (chart_marker_colors.h), and
+// drawings, their text axes, axis skips and marker colours (chart_marker_colors.h), and
 // places and anchors them, the pictures and shapes too, as the drawings do.
 void keepChartFrames(const BookState& book, const ooxml::Package& package);
 
-// Writes the noted names, the charts' anchoring, their text axes and marker
-// colours into the saved drawings and charts; whether any changed.
+// Writes the noted names, the charts' anchoring, their text axes, axis skips
+// and marker colours into the saved drawings and charts; whether any changed.
 bool writeChartFrames(const BookState& book, const OwnNotes& notes, ooxml::Package& package);
 
 } // namespace xl::detail

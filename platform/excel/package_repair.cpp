@@ -548,6 +548,7 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
                                            dataBarsFromLowestPropertyPrefix,
                                            chartNamePropertyPrefix,
                                            textAxisPropertyPrefix,
+                                           axisSkipsPropertyPrefix,
                                            markerFillPropertyPrefix,
                                            markerBorderPropertyPrefix,
                                            headerMarginsPropertyPrefix,

@@ -1103,6 +1103,33 @@ const MemberCase kCases[] = {
      "InStr(ChartXml(), \"<c:dispUnits><c:builtInUnit val=\"\"thousands\"\"/><c:dispUnitsLbl/></c:dispUnits></c:valAx>\") > 0"},
     {"Axes_CustomDisplayUnitFails", WEEKS "ch.SetSourceData Range(\"A1:B6\")\nch.Axes(xlValue).DisplayUnit = xlCustom",
      "fails: Axis.DisplayUnit -4114", ""},
+    // Every n-th category labelled and ticked (438 before; the engine has neither and saved
+    // none): noted and written into the saved axis in its place; a value axis and 0 refused.
+    {"Axes_CategoriesLabelledAndTickedEveryNth",
+     "Dim i As Long, co As ChartObject\n"
+     "Range(\"A1:B1\").Value = Array(\"Day\", \"Value\")\n"
+     "For i = 2 To 31\n"
+     "    Cells(i, 1).Value = \"D\" & (i - 1)\n"
+     "    Cells(i, 2).Value = i * i\n"
+     "Next i\n"
+     "Set co = ActiveSheet.ChartObjects.Add(200, 10, 400, 250)\n"
+     "co.Chart.ChartType = xlLine\n"
+     "co.Chart.SetSourceData Source:=Range(\"A1:B31\")\n"
+     "Probe = co.Chart.Axes(xlCategory).TickLabelSpacing\n"
+     "With co.Chart.Axes(xlCategory)\n"
+     "    .TickLabelSpacing = 7\n"
+     "    .TickMarkSpacing = 7\n"
+     "End With\n"
+     "co.Chart.Axes(xlCategory).TickLabelSpacing = 5\n"
+     "Probe = Probe & \" \" & co.Chart.Axes(xlCategory).TickLabelSpacing & \" \" & co.Chart.Axes(xlCategory).TickMarkSpacing\n"
+     "On Error Resume Next\n"
+     "co.Chart.Axes(xlValue).TickLabelSpacing = 2\n"
+     "Probe = Probe & \" \" & Err.Number\n"
+     "Err.Clear\n"
+     "co.Chart.Axes(xlCategory).TickLabelSpacing = 0\n"
+     "Probe = Probe & \" \" & Err.Number",
+     "1 5 7 1004 1004",
+     "InStr(ChartXmlAt(1), \"<c:lblOffset val=\"\"100\"\"/><c:tickLblSkip val=\"\"5\"\"/><c:tickMarkSkip val=\"\"7\"\"/><c:noMultiLvlLbl\") > 0"},
     // The recorder's HasDisplayUnitLabel = True after a unit (438 before): the label shows as the
     // unit is set; False, which the engine cannot do, fails naming the member, as True without a unit.
     {"Axes_DisplayUnitLabelShown",

@@ -7740,6 +7740,10 @@ End Sub
 ' Crosses and CrossesAt (see XlC_Crossing).
 Private Sub XlC_AxisLayout(chart, axis, member As String, value)
     Dim target
+    If member = "TickLabelSpacing" Or member = "TickMarkSpacing" Then
+        XlC_SetCategorySkip chart, axis, member, value
+        Exit Sub
+    End If
     If member = "HasDisplayUnitLabel" Then
         ' The engine shows a display unit's label whenever the axis has a unit, as Excel's DisplayUnit does.
         If XlC_DisplayUnitOf(chart, axis) = -4142 Then Err.Raise 1004, , "Unable to set the HasDisplayUnitLabel property of the Axis class: the axis has no display unit"
@@ -7792,6 +7796,12 @@ End Sub
 
 Private Function XlC_AxisLayoutOf(chart, axis, member As String)
     Dim target, categories
+    If member = "TickLabelSpacing" Or member = "TickMarkSpacing" Then
+        If axis <> 1 Then Err.Raise 1004, , "Unable to get the " & member & " property of the Axis class: only a category axis has one"
+        XlC_AxisLayoutOf = CLng("0" & XlC_CategorySkips(chart)(IIf(member = "TickLabelSpacing", 0, 1)))
+        If XlC_AxisLayoutOf = 0 Then XlC_AxisLayoutOf = 1
+        Exit Function
+    End If
     If member = "Crosses" Or member = "CrossesAt" Then
         target = XlC_Crossing(chart, axis)
         If member = "CrossesAt" Then
@@ -7856,6 +7866,28 @@ Private Sub XlC_SetDisplayUnit(chart, axis, value)
     target.DisplayUnits = True
     target.BuiltInUnit = XlC_DisplayUnits()(-value - 2)
 End Sub
+
+' Axis.TickLabelSpacing, TickMarkSpacing: a label or a tick mark at every
+' n-th category (1 to 31999), of a category axis; the engine has neither and
+' saved none, so they are noted for the save ("OrvAxisSkips:" and the
+' chart's engine name, "label;mark"), which writes them into the axis.
+Private Sub XlC_SetCategorySkip(chart, axis, member As String, value)
+    Dim skips
+    If axis <> 1 Then Err.Raise 1004, , "Unable to set the " & member & " property of the Axis class: only a category axis has one"
+    If Not IsNumeric(value) Then Err.Raise 1004, , "Unable to set the " & member & " property of the Axis class: it is a number from 1 to 31999"
+    If CDbl(value) < 1 Or CDbl(value) > 31999 Then Err.Raise 1004, , "Unable to set the " & member & " property of the Axis class: it is a number from 1 to 31999"
+    skips = XlC_CategorySkips(chart)
+    skips(IIf(member = "TickLabelSpacing", 0, 1)) = CStr(CLng(value))
+    XlC_Note "OrvAxisSkips:" & XlC_ChartName(chart), skips(0) & ";" & skips(1)
+End Sub
+
+' The noted spacings of the chart's category axis: Array(label, mark), "" where Excel chooses.
+Private Function XlC_CategorySkips(chart)
+    Dim noted As String
+    noted = XlC_NoteOf("OrvAxisSkips:" & XlC_ChartName(chart))
+    If InStr(noted, ";") = 0 Then noted = ";"
+    XlC_CategorySkips = Split(noted, ";")
+End Function
 
 Private Function XlC_DisplayUnitOf(chart, axis)
     Dim target, i As Long
@@ -10648,7 +10680,7 @@ End Sub
 ' cell ("!A1") or a table (":Table1"). A sheet's name may hold "!" but never ":".
 Private Function XlC_IsSheetNote(key As String, sheet As String) As Boolean
     Dim rest As String, after As String
-    If Left(key, 3) <> "Orv" Or InStr(key, ":") = 0 Or Left(key, 13) = "OrvChartName:" Or Left(key, 12) = "OrvTextAxis:" Or Left(key, 14) = "OrvMarkerFill:" Or Left(key, 16) = "OrvMarkerBorder:" Or Left(key, 14) = "OrvTableStyle:" Or Left(key, 21) = "OrvCalculatedColumns:" Then Exit Function
+    If Left(key, 3) <> "Orv" Or InStr(key, ":") = 0 Or Left(key, 13) = "OrvChartName:" Or Left(key, 12) = "OrvTextAxis:" Or Left(key, 13) = "OrvAxisSkips:" Or Left(key, 14) = "OrvMarkerFill:" Or Left(key, 16) = "OrvMarkerBorder:" Or Left(key, 14) = "OrvTableStyle:" Or Left(key, 21) = "OrvCalculatedColumns:" Then Exit Function
     rest = Mid(key, InStr(key, ":") + 1)
     If Left(rest, Len(sheet)) <> sheet Then Exit Function
     after = Mid(rest, Len(sheet) + 1)

@@ -4,8 +4,9 @@
 Sheet "Data": months with units and a margin in A1:C7. A column chart of the
 units with a line of the margin on a secondary axis at the right (its values
 as percentages, from 0 to 0.5); a column chart stacked to 100 %; a bar
-chart with its categories in reverse order and its value axis from 10 to 90
-in steps of 20; a scatter chart on a logarithmic value axis; a doughnut.
+chart with its categories in reverse order, every second one labelled and
+every third one ticked, and its value axis from 10 to 90 in steps of 20; a
+scatter chart on a logarithmic value axis; a doughnut.
 """
 import sys
 
@@ -52,6 +53,8 @@ bars.type = "bar"
 bars.add_data(units, titles_from_data=True)
 bars.set_categories(cats)
 bars.x_axis.scaling.orientation = "maxMin"
+bars.x_axis.tickLblSkip = 2
+bars.x_axis.tickMarkSkip = 3
 bars.y_axis.scaling.min = 10
 bars.y_axis.scaling.max = 90
 bars.y_axis.majorUnit = 20

@@ -1018,7 +1018,8 @@ void readPivots(const Package& package, QMap<QString, QString>& out)
 // A chart's axes as they show: each chart group on the primary axes or the
 // secondary (the first group's axes are the primary), and each axis with what
 // a user sets: hidden, its bounds, unit, reversed order, logarithmic base,
-// number format not linked to the source, and where it crosses the other.
+// number format not linked to the source, where it crosses the other, and
+// which of its categories are labelled and ticked.
 QString chartAxes(const QByteArray& chartXml)
 {
     QXmlStreamReader r(chartXml);
@@ -1057,7 +1058,8 @@ QString chartAxes(const QByteArray& chartXml)
         } else if ((name == QLatin1String("crosses") && val != QLatin1String("autoZero")) ||
                    name == QLatin1String("min") || name == QLatin1String("max") ||
                    name == QLatin1String("majorUnit") || name == QLatin1String("logBase") ||
-                   name == QLatin1String("crossesAt")) {
+                   name == QLatin1String("crossesAt") || name == QLatin1String("tickLblSkip") ||
+                   name == QLatin1String("tickMarkSkip")) {
             looks[axis] += QStringLiteral(" %1=%2").arg(name, val);
         } else if (name == QLatin1String("orientation") && val == QLatin1String("maxMin")) {
             looks[axis] += QStringLiteral(" reversed");

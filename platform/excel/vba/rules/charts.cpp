@@ -747,15 +747,15 @@ void writeAxisGridlines(RewriteContext& c, const Assignment& a)
 
 // Chart.Axes(Type[, AxisGroup]).ReversePlotOrder, TickLabelPosition,
 // DisplayUnit, HasDisplayUnitLabel, AxisBetweenCategories, CategoryType,
-// Crosses, CrossesAt = v, also in a With block over the axis, and their reads:
-// the engine's axes fail on the first, the third and Crosses with a message
-// naming nothing (BasicErrorException), took CrossesAt silently without a
-// crossing, and lack the others.
+// Crosses, CrossesAt, TickLabelSpacing, TickMarkSpacing = v, also in a With
+// block over the axis, and their reads: the engine's axes fail on the first,
+// the third and Crosses with a message naming nothing (BasicErrorException),
+// took CrossesAt silently without a crossing, and lack the others.
 bool isAxisLayoutMember(const Token& t)
 {
     return t.is("ReversePlotOrder") || t.is("TickLabelPosition") || t.is("DisplayUnit") ||
            t.is("HasDisplayUnitLabel") || t.is("AxisBetweenCategories") || t.is("CategoryType") ||
-           t.is("Crosses") || t.is("CrossesAt");
+           t.is("Crosses") || t.is("CrossesAt") || t.is("TickLabelSpacing") || t.is("TickMarkSpacing");
 }
 
 bool matchesAxisLayout(const RewriteContext& c, const Assignment& a)
