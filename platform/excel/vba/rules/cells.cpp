@@ -591,12 +591,18 @@ std::optional<Corners> rangeCorners(const RewriteContext& c, const Statement& s,
 {
     if (!(c.isWord(s, k, "Range") && c.isOp(s, k + 1, "(")))
         return std::nullopt;
-    Corners found;
+    const int close = c.closeParen(s, k + 1) - 1;
+    const int firstEnd = c.argumentEnd(s, k + 2, close);
+    if (firstEnd >= close || c.argumentEnd(s, firstEnd + 1, close) != close || c.isOp(s, k + 3, ":=") ||
+        c.isOp(s, firstEnd + 2, ":="))
+        return std::nullopt;
+    if (!isAddressCorner(c, s, k + 2, firstEnd) && !isAddressCorner(c, s, firstEnd + 1, close))
+        return std::nullopt;
+    Corners found{QStringLiteral("ActiveSheet.Cells"), {k + 2, firstEnd}, {firstEnd + 1, close}};
     // A loop's unqualified Range is its entry's active sheet's (writeActiveSheetInLoops).
     const QString loopSheet = QStringLiteral("XlC_ActiveSheet.");
-    found.ownerCells = c.text(s, k, k + 1).trimmed().startsWith(loopSheet)
-                           ? loopSheet + QStringLiteral("Cells")
-                           : QStringLiteral("ActiveSheet.Cells");
+    if (c.text(s, k, k + 1).trimmed().startsWith(loopSheet))
+        found.ownerCells = loopSheet + QStringLiteral("Cells");
     if (c.isOp(s, k - 1, ".")) {
         const int owner = c.chainStart(s, k - 1);
         if (owner < 0 && !c.isLeadingDot(s, k - 1))
@@ -605,15 +611,6 @@ std::optional<Corners> rangeCorners(const RewriteContext& c, const Statement& s,
         if (object.compare(QLatin1String("Application"), Qt::CaseInsensitive) != 0)
             found.ownerCells = object + QStringLiteral(".Cells");
     }
-    const int close = c.closeParen(s, k + 1) - 1;
-    const int firstEnd = c.argumentEnd(s, k + 2, close);
-    if (firstEnd >= close || c.argumentEnd(s, firstEnd + 1, close) != close || c.isOp(s, k + 3, ":=") ||
-        c.isOp(s, firstEnd + 2, ":="))
-        return std::nullopt;
-    found.first = {k + 2, firstEnd};
-    found.second = {firstEnd + 1, close};
-    if (!isAddressCorner(c, s, k + 2, firstEnd) && !isAddressCorner(c, s, firstEnd + 1, close))
-        return std::nullopt;
     return found;
 }
 
