@@ -22,6 +22,7 @@
 #include <com/sun/star/frame/XFrame.hpp>
 #include <com/sun/star/frame/XTitle.hpp>
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
+#include <com/sun/star/sheet/XViewFreezable.hpp>
 #include <com/sun/star/sheet/XViewPane.hpp>
 #include <com/sun/star/table/CellRangeAddress.hpp>
 #include <com/sun/star/view/XSelectionSupplier.hpp>
@@ -226,6 +227,27 @@ qint64 Window::hwnd() const
 {
     ensureOpen(*book_);
     return guarded(book_->app.get(), [&] { return handleOf(book_); });
+}
+
+void Window::freezePanes(int rows, int columns) const
+{
+    if (rows < 0 || columns < 0)
+        throw ExcelError(QStringLiteral("Unable to set the FreezePanes property of the Window class"));
+    ensureOpen(*book_);
+    guarded(book_->app.get(), [&] {
+        Reference<css::sheet::XViewFreezable> view(book_->model->getCurrentController(), UNO_QUERY_THROW);
+        view->freezeAtPosition(columns, rows);
+    });
+}
+
+void Window::setZoom(int percent) const
+{
+    if (percent < 10 || percent > 400)
+        throw ExcelError(QStringLiteral("Unable to set the Zoom property of the Window class"));
+    ensureOpen(*book_);
+    guarded(book_->app.get(), [&] {
+        setProp(book_->model->getCurrentController(), "ZoomValue", Any(static_cast<sal_Int16>(percent)));
+    });
 }
 
 void applicationGoto(const Range& reference, bool scroll)

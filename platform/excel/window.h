@@ -42,6 +42,11 @@ class Window
     qint64 hwnd() const;
     // Application.Selection read from the view itself; nothing when nothing is selected.
     std::optional<Selected> selection() const;
+    // Window.SplitRow and SplitColumn with FreezePanes = True: the active
+    // sheet's first `rows` rows and `columns` columns stay in view.
+    void freezePanes(int rows, int columns) const;
+    // Window.Zoom, in percent (10 to 400).
+    void setZoom(int percent) const;
 
   private:
     friend Window workbookWindow(const Workbook& workbook);

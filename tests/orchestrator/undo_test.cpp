@@ -9,6 +9,7 @@
 #include "controller/excel_ops/handler_backend.h"
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/range.h"
+#include "platform/excel/window.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -121,6 +122,37 @@ TEST_F(UndoTest, TheRestoredSheetKeepsItsGeometryAndPageSetup)
     EXPECT_EQ(rows(after), rows(before));
     EXPECT_EQ(between(after, "<pageMargins", "</worksheet>").toStdString(),
               between(before, "<pageMargins", "</worksheet>").toStdString());
+}
+
+// The sheet put back keeps its frozen panes and zoom (the engine's copy of a
+// sheet came in at the default view, so undo and redo lost the header row
+// frozen over a sheet), through undo and redo.
+TEST_F(UndoTest, TheRestoredSheetKeepsItsView)
+{
+    const auto view = [this] {
+        const QString path = QDir(TMP_FOLDER).filePath(QStringLiteral("view.xlsx"));
+        handler->get_excel_handler()->workbook().saveCopyAs(path);
+        const auto package = xl::ooxml::Package::open(path);
+        const QByteArray sheet =
+            package ? package->part(package->sheets().first().second).value_or(QByteArray()) : QByteArray();
+        static const QRegularExpression pane(QStringLiteral("<pane [^>]*>"));
+        static const QRegularExpression zoom(QStringLiteral("zoomScale=\"\\d+\""));
+        const QString text = QString::fromUtf8(sheet);
+        return (zoom.match(text).captured() + QLatin1Char(' ') + pane.match(text).captured()).toStdString();
+    };
+    auto book = handler->get_excel_handler()->workbook();
+    book.worksheets().item(1).activate();
+    const xl::Window window = xl::workbookWindow(book);
+    window.freezePanes(1, 2);
+    window.setZoom(70);
+    const std::string before = view();
+    ASSERT_NE(before.find("zoomScale=\"70\""), std::string::npos) << before;
+    ASSERT_NE(before.find("xSplit=\"2\" ySplit=\"1\""), std::string::npos) << before;
+    change_to(QStringLiteral("one"));
+    handler->undo_operation();
+    EXPECT_EQ(view(), before);
+    handler->redo_operation();
+    EXPECT_EQ(view(), before);
 }
 
 TEST_F(UndoTest, NewChangeAfterUndoDropsTheUndoneSteps)

@@ -1,7 +1,10 @@
 #include "controller/window_ops/sheet_restore.h"
 
 #include "controller/window_ops/sheet_contents.h"
+#include "controller/window_ops/sheet_views.h"
 #include "controller/window_ops/workbook_file.h"
+
+#include "platform/excel/window.h"
 
 #include <utility>
 #include <vector>
@@ -71,7 +74,29 @@ void restore_sheets(ExcelHandler& handler, const QString& copy_path, const QStri
     for (const QString& name : taken)
         SheetContents::of(source.worksheets().item(name)).write_back(workbook.worksheets().item(name));
 
+    // The sheets taken come in at the default view: each takes its frozen
+    // panes from the copy's file, and the window the zoom of the copy's active
+    // sheet. The engine freezes at the pixels of the rows and columns shown,
+    // which at another zoom than 100 % came out a row short: the panes are
+    // frozen at 100 %.
+    const QMap<QString, SheetView> views = sheet_views(copy_path);
+    const xl::Window window = xl::workbookWindow(workbook);
     const auto active = source.activeSheet();
+    bool frozen = false;
+    for (const QString& name : taken) {
+        const SheetView view = views.value(name);
+        auto sheet = workbook.worksheets().find(name);
+        if (!sheet || sheet->visible() != xl::xlSheetVisible ||
+            (view.frozen_rows == 0 && view.frozen_columns == 0))
+            continue;
+        if (!frozen)
+            window.setZoom(100);
+        frozen = true;
+        sheet->activate();
+        window.freezePanes(view.frozen_rows, view.frozen_columns);
+    }
+    if (active && views.contains(active->name()))
+        window.setZoom(views.value(active->name()).zoom);
     auto again = active ? workbook.worksheets().find(active->name()) : std::nullopt;
     if (again && again->visible() == xl::xlSheetVisible)
         again->activate();

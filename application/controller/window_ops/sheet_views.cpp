@@ -1,0 +1,51 @@
+#include "controller/window_ops/sheet_views.h"
+
+#include "platform/excel/ooxml/package.h"
+
+#include <QXmlStreamReader>
+
+namespace orv
+{
+
+namespace
+{
+
+SheetView view_of(const QByteArray& sheet_xml)
+{
+    SheetView view;
+    QXmlStreamReader r(sheet_xml);
+    while (!r.atEnd()) {
+        r.readNext();
+        if (!r.isStartElement())
+            continue;
+        if (r.name() == QLatin1String("sheetView")) {
+            if (const int zoom = r.attributes().value(QLatin1String("zoomScale")).toInt();
+                zoom >= 10 && zoom <= 400)
+                view.zoom = zoom;
+        } else if (r.name() == QLatin1String("pane")) {
+            const auto state = r.attributes().value(QLatin1String("state"));
+            if (state == QLatin1String("frozen") || state == QLatin1String("frozenSplit")) {
+                view.frozen_columns = qMax(0, r.attributes().value(QLatin1String("xSplit")).toInt());
+                view.frozen_rows = qMax(0, r.attributes().value(QLatin1String("ySplit")).toInt());
+            }
+        } else if (r.name() == QLatin1String("sheetData")) {
+            break; // the views come before the cells
+        }
+    }
+    return view;
+}
+
+} // namespace
+
+QMap<QString, SheetView> sheet_views(const QString& file)
+{
+    QMap<QString, SheetView> views;
+    const auto package = xl::ooxml::Package::open(file);
+    if (!package)
+        return views;
+    for (const auto& [name, part] : package->sheets())
+        views.insert(name, view_of(package->part(part).value_or(QByteArray())));
+    return views;
+}
+
+} // namespace orv

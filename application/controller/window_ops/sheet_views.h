@@ -1,0 +1,23 @@
+// How the sheets of a saved workbook are shown, as its file holds them: each
+// sheet's frozen rows and columns and its zoom (an .xlsx's sheet views). The
+// engine keeps a sheet's view in the window, not in the sheet, so a sheet put
+// back from a copy comes in at the default view; undo gives it the view the
+// copy saved.
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+namespace orv
+{
+
+struct SheetView {
+    int frozen_rows = 0;
+    int frozen_columns = 0;
+    int zoom = 100;
+};
+
+// By sheet name; empty for a file of another format or one that cannot be read.
+QMap<QString, SheetView> sheet_views(const QString& file);
+
+} // namespace orv
