@@ -98,6 +98,35 @@ std::optional<QByteArray> withExcelConditionRules(const QByteArray& sheetXml)
     return out.toUtf8();
 }
 
+std::optional<QByteArray> withoutOtherKindsAttributes(const QByteArray& sheetXml)
+{
+    if (!sheetXml.contains("cfRule"))
+        return std::nullopt;
+    // Each attribute with the kinds of rule it belongs to.
+    static const std::pair<const char*, QStringList> owned[] = {
+        {"aboveAverage", {QStringLiteral("aboveAverage")}},
+        {"equalAverage", {QStringLiteral("aboveAverage")}},
+        {"stdDev", {QStringLiteral("aboveAverage")}},
+        {"bottom", {QStringLiteral("top10")}},
+        {"percent", {QStringLiteral("top10")}},
+        {"rank", {QStringLiteral("top10")}},
+        {"text",
+         {QStringLiteral("containsText"), QStringLiteral("notContainsText"), QStringLiteral("beginsWith"),
+          QStringLiteral("endsWith")}},
+    };
+    const QString xml = QString::fromUtf8(sheetXml);
+    const QString out = withTagsEdited(xml, "cfRule", [](QString tag) {
+        const QString type = attributeValue(tag, QStringLiteral("type"));
+        for (const auto& [name, kinds] : owned)
+            if (!kinds.contains(type))
+                tag = withoutAttribute(tag, QLatin1String(name));
+        return tag;
+    });
+    if (out == xml)
+        return std::nullopt;
+    return out.toUtf8();
+}
+
 std::optional<QByteArray> withRulePrioritiesFromOne(const QByteArray& sheetXml)
 {
     if (!sheetXml.contains("cfRule"))

@@ -20,6 +20,12 @@ namespace xl::detail
 // without its formula; nullopt when none is.
 std::optional<QByteArray> withExcelConditionRules(const QByteArray& sheetXml);
 
+// The sheet part with each rule's attributes of other kinds of rule left out
+// (the engine wrote every rule with `aboveAverage="0" equalAverage="0"
+// bottom="0" percent="0" rank="0" text=""`, which Excel writes only for the
+// rules they belong to); nullopt when no rule has any.
+std::optional<QByteArray> withoutOtherKindsAttributes(const QByteArray& sheetXml);
+
 // The sheet part with its rules' priorities numbered from 1 in their order,
 // the rules of the extension list (`x14:cfRule`) among them, as Excel numbers
 // them (the engine's started at 2: a file's 1 and 2 came back 2 and 3);

@@ -406,6 +406,8 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
             repaired = *excel;
         if (auto rules = withExcelConditionRules(repaired))
             repaired = *rules;
+        if (auto own = withoutOtherKindsAttributes(repaired))
+            repaired = *own;
         if (auto priorities = withRulePrioritiesFromOne(repaired))
             repaired = *priorities;
         if (auto heights = withExcelRowHeights(repaired, defaultHeight, asCalibri, lined))

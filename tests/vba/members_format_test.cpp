@@ -65,6 +65,21 @@ const MemberCase kCases[] = {
      OWN_FONT "With Range(\"A1:A6\").FormatConditions.AddTop10\n    .Rank = 1\n"
               "    .Interior.Color = RGB(0, 176, 80)\nEnd With\nProbe = True",
      "True", FONT_KEPT " And InStr(DxfText(), \"<font\") = 0 And InStr(DxfText(), \"FF00B050\") > 0"},
+    // Each rule is saved with its own kind's attributes only (the engine wrote every rule with
+    // those of the averages, the top 10 and the text rules); a below-average rule and a text
+    // holding ">" keep theirs.
+    {"FormatCondition_SavedWithItsOwnKindsAttributes",
+     "Range(\"A1:A10\").Value = 5\nRange(\"B1:B10\").Value = \"apple\"\n"
+     "Range(\"A1:A10\").FormatConditions.Add(xlCellValue, xlGreater, \"=3\").Font.Color = vbRed\n"
+     "Range(\"A1:A10\").FormatConditions.AddTop10.Rank = 3\n"
+     "Range(\"A1:A10\").FormatConditions.AddAboveAverage.AboveBelow = xlBelowAverage\n"
+     "Range(\"B1:B10\").FormatConditions.Add Type:=xlTextString, String:=\"ap>p\", TextOperator:=xlContains\n"
+     "Probe = Range(\"A1:B10\").FormatConditions.Count",
+     "4",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<cfRule type=\"\"cellIs\"\" priority=\"\"1\"\" operator=\"\"greaterThan\"\" dxfId=\"\"0\"\">\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<cfRule type=\"\"top10\"\" priority=\"\"2\"\" bottom=\"\"0\"\" percent=\"\"0\"\" rank=\"\"3\"\" dxfId=\"\"1\"\">\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<cfRule type=\"\"aboveAverage\"\" priority=\"\"3\"\" aboveAverage=\"\"0\"\" equalAverage=\"\"0\"\" dxfId=\"\"2\"\"/>\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"operator=\"\"containsText\"\" text=\"\"ap&gt;p\"\" dxfId=\"\"3\"\">\")"},
     // A top 10's settings on a rule of the cells' values fail with 438, as in Excel (the rule
     // became a top 10 silently); on a top 10 they hold.
     {"FormatCondition_TopSettingsOfAnotherKindFail",
