@@ -79,9 +79,10 @@ void restore_sheets(ExcelHandler& handler, const QString& copy_path, const QStri
     // sheet. The engine freezes at the pixels of the rows and columns shown,
     // which at another zoom than 100 % came out a row short: the panes are
     // frozen at 100 %.
-    const QMap<QString, SheetView> views = sheet_views(copy_path);
-    const xl::Window window = xl::workbookWindow(workbook);
     const auto active = source.activeSheet();
+    const QMap<QString, SheetView> views =
+        sheet_views(copy_path, active ? taken + QStringList{active->name()} : taken);
+    const xl::Window window = xl::workbookWindow(workbook);
     bool frozen = false;
     for (const QString& name : taken) {
         const SheetView view = views.value(name);

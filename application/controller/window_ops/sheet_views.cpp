@@ -37,14 +37,15 @@ SheetView view_of(const QByteArray& sheet_xml)
 
 } // namespace
 
-QMap<QString, SheetView> sheet_views(const QString& file)
+QMap<QString, SheetView> sheet_views(const QString& file, const QStringList& sheets)
 {
     QMap<QString, SheetView> views;
     const auto package = xl::ooxml::Package::open(file);
     if (!package)
         return views;
     for (const auto& [name, part] : package->sheets())
-        views.insert(name, view_of(package->part(part).value_or(QByteArray())));
+        if (sheets.contains(name))
+            views.insert(name, view_of(package->part(part).value_or(QByteArray())));
     return views;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 namespace orv
 {
@@ -17,7 +18,9 @@ struct SheetView {
     int zoom = 100;
 };
 
-// By sheet name; empty for a file of another format or one that cannot be read.
-QMap<QString, SheetView> sheet_views(const QString& file);
+// The views of the sheets named (only their parts are read: undo runs on the
+// GUI thread), by sheet name; empty for a file of another format or one that
+// cannot be read.
+QMap<QString, SheetView> sheet_views(const QString& file, const QStringList& sheets);
 
 } // namespace orv
