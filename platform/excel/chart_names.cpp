@@ -1,6 +1,7 @@
 #include "platform/excel/chart_names.h"
 
 #include "platform/excel/chart_marker_colors.h"
+#include "platform/excel/chart_trendline_labels.h"
 #include "platform/excel/engine_thread.h"
 #include "platform/excel/own_properties.h"
 
@@ -37,6 +38,7 @@ namespace
 struct EngineChart {
     QString name;
     QString editAs;
+    QList<TrendlineLabel> trendlineLabels;
 };
 
 // Where a drawing places a chart: a cell and an offset in EMU from it.
@@ -121,11 +123,16 @@ void visitCharts(const BookState& book, const QString& name,
                   });
 }
 
+Reference<css::uno::XInterface> modelOf(const Reference<css::beans::XPropertySet>& shape)
+{
+    return Reference<css::uno::XInterface>(shape->getPropertyValue(OUString("Model")), UNO_QUERY);
+}
+
 QList<EngineChart> engineCharts(const BookState& book, const QString& name)
 {
     QList<EngineChart> found;
     visitCharts(book, name, [&](const Reference<css::beans::XPropertySet>& shape, const QString& chartName) {
-        found << EngineChart{chartName, editAsOf(shape)};
+        found << EngineChart{chartName, editAsOf(shape), trendlineLabels(modelOf(shape))};
     });
     return found;
 }
@@ -436,6 +443,7 @@ void keepChartFrames(const BookState& book, const ooxml::Package& package)
                         setOwnProperty(book.model, QString::fromLatin1(axisSkipsPropertyPrefix) + chartName,
                                        skips);
                     noteMarkerColors(book.model, chartName, chartXml);
+                    keepTrendlineLabels(book.model, modelOf(shape), chartName, chartXml);
                 }
                 placeAsTheFile(sheet, shape, frames[i]);
                 if (frames[i].editAs != editAsOf(shape))
@@ -504,6 +512,11 @@ bool writeChartFrames(const BookState& book, const OwnNotes& notes, ooxml::Packa
                     }
                 if (auto marked = withMarkerColors(notes, charts[i].name, chartXml)) {
                     chartXml = *marked;
+                    repaired = true;
+                }
+                if (auto labelled =
+                        withTrendlineLabels(notes, charts[i].name, charts[i].trendlineLabels, chartXml)) {
+                    chartXml = *labelled;
                     repaired = true;
                 }
                 if (repaired) {

@@ -15,6 +15,7 @@
 // `c:tickMarkSkip`, VBA's TickLabelSpacing and TickMarkSpacing) the engine
 // neither reads nor saves: noted likewise ("OrvAxisSkips:<engine's name>",
 // "label;mark", either empty where Excel chooses), and written by every save.
+// Trend lines' labels: chart_trendline_labels.h.
 #pragma once
 
 #include "platform/excel/ooxml/package.h"
@@ -30,12 +31,14 @@ inline constexpr const char* textAxisPropertyPrefix = "OrvTextAxis:";
 inline constexpr const char* axisSkipsPropertyPrefix = "OrvAxisSkips:";
 
 // Notes the names the loaded charts of each sheet have in the package's
-// drawings, their text axes, axis skips and marker colours (chart_marker_colors.h), and
+// drawings, their text axes, axis skips, marker colours (chart_marker_colors.h)
+// and trend line labels, and
 // places and anchors them, the pictures and shapes too, as the drawings do.
 void keepChartFrames(const BookState& book, const ooxml::Package& package);
 
-// Writes the noted names, the charts' anchoring, their text axes, axis skips
-// and marker colours into the saved drawings and charts; whether any changed.
+// Writes the noted names, the charts' anchoring, their text axes, axis skips,
+// marker colours and trend line labels into the saved drawings and charts;
+// whether any changed.
 bool writeChartFrames(const BookState& book, const OwnNotes& notes, ooxml::Package& package);
 
 } // namespace xl::detail

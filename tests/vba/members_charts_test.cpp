@@ -504,6 +504,24 @@ const MemberCase kCases[] = {
      "255 4 2",
      "InStr(Mid(" CHART_XML ", InStr(" CHART_XML ", \"<c:trendline>\")), \"ff0000\") > 0 And "
      "InStr(Mid(" CHART_XML ", InStr(" CHART_XML ", \"<c:trendline>\")), \"<a:custDash>\") > 0"},
+    // A trend line's label: the equation's format, font and place (the engine's trend lines had no
+    // DataLabel: 438; the engine saved no label, so a file lost them). Also the label's font through
+    // its text frame in a With block over the trend line Add returns, as assistants write it.
+    {"Trendline_DataLabelFormattedAndPlaced",
+     WEEKS "Dim t As Trendline\nch.SetSourceData Range(\"A1:B6\")\nch.ChartType = xlXYScatter\n"
+           "Set t = ch.SeriesCollection(1).Trendlines.Add(Type:=xlLinear, DisplayEquation:=True)\n"
+           "t.DisplayRSquared = True\nt.DataLabel.NumberFormat = \"0.000\"\nt.DataLabel.Font.Size = 12\n"
+           "t.DataLabel.Font.Color = RGB(255, 0, 0)\nt.DataLabel.Left = 240\nt.DataLabel.Top = 44\n"
+           "With ch.SeriesCollection(1).Trendlines.Add(Type:=xlPolynomial, Order:=2, DisplayEquation:=True)\n"
+           "    .DataLabel.Format.TextFrame2.TextRange.Font.Bold = msoTrue\nEnd With\n"
+           "Probe = t.DataLabel.NumberFormat & \" \" & t.DataLabel.Font.Size & \" \" & t.DataLabel.Left & \" \" & "
+           "t.DataLabel.Top & \" \" & ch.SeriesCollection(1).Trendlines(2).DataLabel.Font.Bold",
+     "0.000 12 240 44 True",
+     "InStr(" CHART_XML ", \"<c:dispEq val=\"\"1\"\"/><c:trendlineLbl><c:layout><c:manualLayout><c:xMode "
+     "val=\"\"edge\"\"/><c:yMode val=\"\"edge\"\"/><c:x val=\"\"0.666\") > 0 And "
+     "InStr(" CHART_XML ", \"<c:numFmt formatCode=\"\"0.000\"\" sourceLinked=\"\"0\"\"/><c:txPr>\") > 0 And "
+     "InStr(" CHART_XML ", \"<a:defRPr sz=\"\"1200\"\"><a:solidFill><a:srgbClr val=\"\"FF0000\"\"/>\") > 0 And "
+     "InStr(" CHART_XML ", \"<c:layout/><c:txPr><a:bodyPr/><a:lstStyle/><a:p><a:pPr><a:defRPr b=\"\"1\"\">\") > 0"},
     // A series drawn dashed, as for a target or a forecast (the engine's series lines had no
     // DashStyle: 423).
     {"Series_DashedLine",

@@ -731,11 +731,11 @@ Public Function Trendlines(Optional index) As Object
     Dim lines, curves
     Set lines = New XlCTrendlines
     If IsMissing(index) Then
-        lines.Init Row()
+        lines.Init mDocument, Row()
     Else
         curves = Row().getRegressionCurves()
         If index < 1 Or index > UBound(curves) + 1 Then Err.Raise 9, , "Trendlines(" & index & ") does not exist"
-        lines.Init Row(), curves(index - 1)
+        lines.Init mDocument, Row(), curves(index - 1)
     End If
     Set Trendlines = lines
 End Function

@@ -3,10 +3,12 @@ Option ClassModule
 ' Series.Trendlines for the engine: the regression curves of one data series;
 ' the Trendline that Add returns is the same class over the curve it added.
 
+Private mDocument As Object
 Private mSeries As Object
 Private mCurve As Object
 
-Public Sub Init(series As Object, Optional curve)
+Public Sub Init(document As Object, series As Object, Optional curve)
+    Set mDocument = document
     Set mSeries = series
     If Not IsMissing(curve) Then Set mCurve = curve
 End Sub
@@ -41,7 +43,7 @@ Public Function Add(Optional lineType, Optional order, Optional period, Optional
     If XlC_Given(displayRSquared) Then equation.ShowCorrelationCoefficient = CBool(displayRSquared)
     Dim added
     Set added = New XlCTrendlines
-    added.Init mSeries, curve
+    added.Init mDocument, mSeries, curve
     Set Add = added
 End Function
 
@@ -201,6 +203,13 @@ End Function
 Private Function Equation()
     Equation = Held().getEquationProperties()
 End Function
+
+' DataLabel: the label of the equation and R squared.
+Public Property Get DataLabel() As Object
+    Dim label As New XlCTrendlineLabel
+    label.Init mDocument, Held()
+    Set DataLabel = label
+End Property
 
 Public Property Get DisplayEquation() As Boolean
     DisplayEquation = Equation().ShowEquation

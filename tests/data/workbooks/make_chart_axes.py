@@ -6,12 +6,19 @@ units with a line of the margin on a secondary axis at the right (its values
 as percentages, from 0 to 0.5); a column chart stacked to 100 %; a bar
 chart with its categories in reverse order, every second one labelled and
 every third one ticked, and its value axis from 10 to 90 in steps of 20; a
-scatter chart on a logarithmic value axis; a doughnut.
+scatter chart on a logarithmic value axis, with a linear trend line whose
+label, moved off its place, shows the equation in two decimals and in bold
+12 points; a doughnut.
 """
 import sys
 
 import openpyxl
 from openpyxl.chart import BarChart, DoughnutChart, LineChart, Reference, ScatterChart, Series
+from openpyxl.chart.data_source import NumFmt
+from openpyxl.chart.layout import Layout, ManualLayout
+from openpyxl.chart.text import RichText
+from openpyxl.chart.trendline import Trendline, TrendlineLabel
+from openpyxl.drawing.text import CharacterProperties, Paragraph, ParagraphProperties, RichTextProperties
 
 wb = openpyxl.Workbook()
 ws = wb.active
@@ -63,6 +70,13 @@ ws.add_chart(bars, "N2")
 sc = ScatterChart()
 sc.series.append(Series(Reference(ws, min_col=2, min_row=2, max_row=7), Reference(ws, min_col=3, min_row=2, max_row=7), title="Units by margin"))
 sc.y_axis.scaling.logBase = 10
+bold = CharacterProperties(sz=1200, b=True)
+sc.series[0].trendline = Trendline(
+    trendlineType="linear", dispEq=True, dispRSqr=False,
+    trendlineLbl=TrendlineLabel(
+        layout=Layout(manualLayout=ManualLayout(x=-0.1, y=-0.05)),
+        numFmt=NumFmt(formatCode="0.00", sourceLinked=False),
+        txPr=RichText(bodyPr=RichTextProperties(), p=[Paragraph(pPr=ParagraphProperties(defRPr=bold), endParaRPr=bold)])))
 ws.add_chart(sc, "N20")
 
 ring = DoughnutChart()

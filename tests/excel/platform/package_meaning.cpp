@@ -1089,7 +1089,7 @@ void readCharts(const Package& package, QMap<QString, QString>& out)
         QXmlStreamReader r(package.part(part).value_or(QByteArray()));
         QStringList text;
         // What the chart looks like: its and its axes' titles, the legend's place, data labels shown,
-        // bars' direction and grouping, series' markers, smoothing and trend lines.
+        // bars' direction and grouping, series' markers, smoothing, trend lines and their labels.
         QStringList path;
         QString title;
         int smooth = -1; // the series' own smoothing, -1 without one
@@ -1132,6 +1132,20 @@ void readCharts(const Package& package, QMap<QString, QString>& out)
                 labels.insert(name); // the chart's, a series' or a point's: they show alike
             else if (name == QLatin1String("smooth") && within("ser"))
                 smooth = on() ? 1 : 0;
+            // A trend line's label: what it shows, its format, its place off the automatic one, its
+            // characters.
+            if ((name == QLatin1String("dispEq") || name == QLatin1String("dispRSqr")) && on())
+                text << QStringLiteral("trendline ") + name;
+            if (within("trendlineLbl")) {
+                if (name == QLatin1String("numFmt"))
+                    text << QStringLiteral("trendline label format=") + attr(r, "formatCode");
+                else if (name == QLatin1String("x") || name == QLatin1String("y") ||
+                         ((name == QLatin1String("xMode") || name == QLatin1String("yMode")) &&
+                          attr(r, "val") != QLatin1String("factor")))
+                    text << QStringLiteral("trendline label %1=%2").arg(name, attr(r, "val"));
+                else if (name == QLatin1String("defRPr"))
+                    text << QStringLiteral("trendline label size=%1 bold=%2").arg(attr(r, "sz"), attr(r, "b"));
+            }
             if (name.endsWith(QLatin1String("Chart")) && name != QLatin1String("chart") &&
                 name != QLatin1String("plotArea"))
                 text << name;

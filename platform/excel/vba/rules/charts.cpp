@@ -1545,8 +1545,8 @@ QString withPlainChartTexts(const QString& source)
                 }
             }
             const bool title = c.isWord(s, k - 2, "ChartTitle") || c.isWord(s, k - 2, "AxisTitle");
-            if (!title && !c.isWord(s, k - 2, "DataLabels") && !c.isWord(s, k - 2, "TickLabels") &&
-                !c.isWord(s, k - 2, "Legend"))
+            if (!title && !c.isWord(s, k - 2, "DataLabels") && !c.isWord(s, k - 2, "DataLabel") &&
+                !c.isWord(s, k - 2, "TickLabels") && !c.isWord(s, k - 2, "Legend"))
                 continue;
             int member = k;
             if (isTextFrame(s, k)) {
