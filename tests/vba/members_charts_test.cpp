@@ -1049,6 +1049,29 @@ const MemberCase kCases[] = {
      "InStr(" CHART_XML ", \"<c:max val=\"\"25\"\"/>\") < InStr(" CHART_XML ", \"<c:axPos val=\"\"l\"\"/>\") And "
      "InStr(" CHART_XML ", \"<c:axPos val=\"\"r\"\"/>\") < InStr(" CHART_XML ", \"formatCode=\"\"0.0\"\"\")"},
     // A line across the gaps, no data table, the legend in the layout.
+    // The legend and the plot area placed and sized in points, read back as set, as macros lay a
+    // chart out (the engine's had no Left, Top, Width or Height: 438; its reads in 1/100 mm); a plot
+    // area moved down keeps its place, cut at the chart's edge until its height is set.
+    {"Chart_LegendAndPlotAreaPlaced",
+     WEEKS "ch.SetSourceData Range(\"A1:C6\")\nch.ChartType = xlColumnClustered\n"
+           "ch.Legend.Left = 280\nch.Legend.Top = 40\n"
+           "With ch.PlotArea\n    .Left = 20\n    .Top = 30\n    .Width = 250\n    .Height = 150\nEnd With\n"
+           "Probe = ch.Legend.Left & \" \" & ch.Legend.Top & \" \" & ch.PlotArea.Left & \" \" & ch.PlotArea.Top & "
+           "\" \" & ch.PlotArea.Width & \" \" & ch.PlotArea.Height & \" \" & (ch.PlotArea.InsideWidth < 250) & "
+           "\" \" & Round(ch.ChartArea.Width)",
+     "280 40 20 30 250 150 True 360",
+     "InStr(" CHART_XML ", \"<c:legendPos val=\"\"r\"\"/><c:layout><c:manualLayout><c:xMode val=\"\"edge\"\"/>"
+     "<c:yMode val=\"\"edge\"\"/><c:x val=\"\"0.777\") > 0 And "
+     "InStr(" CHART_XML ", \"<c:plotArea><c:layout><c:manualLayout><c:xMode val=\"\"edge\"\"/><c:yMode "
+     "val=\"\"edge\"\"/><c:x val=\"\"0.0555\") > 0 And InStr(" CHART_XML ", \"<c:w val=\"\"0.694\") > 0"},
+    {"Chart_InsideOfThePlotAreaPlaced",
+     WEEKS "ch.SetSourceData Range(\"A1:C6\")\nch.PlotArea.InsideWidth = 200\nch.PlotArea.InsideLeft = 60\n"
+           "Probe = ch.PlotArea.InsideLeft & \" \" & ch.PlotArea.InsideWidth",
+     "60 200",
+     "InStr(" CHART_XML ", \"<c:plotArea><c:layout><c:manualLayout><c:layoutTarget val=\"\"inner\"\"/>\") > 0"},
+    {"Chart_ChartAreaSizeSetFails",
+     WEEKS "ch.SetSourceData Range(\"A1:C6\")\nch.ChartArea.Width = 300\nProbe = 1",
+     "fails: ChartArea.Width (set)"},
     {"Chart_BlanksInterpolatedWithoutADataTable",
      WEEKS "Range(\"B4\").ClearContents\nch.ChartType = xlLine\nch.SetSourceData Range(\"B1:B6\")\n"
            "ch.DisplayBlanksAs = xlInterpolated\nch.HasDataTable = False\nch.HasLegend = True\n"

@@ -189,6 +189,147 @@ Public Property Let IncludeInLayout(value As Boolean)
     If Not value Then Err.Raise 1004, , "Legend.IncludeInLayout = False is not supported on this engine"
 End Property
 
+' Left, Top, Width and Height in points: the legend's; the plot area's with
+' its axes' labels (InsideLeft, InsideTop, InsideWidth and InsideHeight
+' without them); the chart area's size (read). A legend or plot area placed
+' stays where it is put, as in Excel.
+Public Property Get Left() As Double
+    Left = Side(False, 0)
+End Property
+
+Public Property Let Left(value As Double)
+    Place False, 0, value, "Left"
+End Property
+
+Public Property Get Top() As Double
+    Top = Side(False, 1)
+End Property
+
+Public Property Let Top(value As Double)
+    Place False, 1, value, "Top"
+End Property
+
+Public Property Get Width() As Double
+    Width = Side(False, 2)
+End Property
+
+Public Property Let Width(value As Double)
+    Place False, 2, value, "Width"
+End Property
+
+Public Property Get Height() As Double
+    Height = Side(False, 3)
+End Property
+
+Public Property Let Height(value As Double)
+    Place False, 3, value, "Height"
+End Property
+
+Public Property Get InsideLeft() As Double
+    InsideLeft = Side(True, 0)
+End Property
+
+Public Property Let InsideLeft(value As Double)
+    Place True, 0, value, "InsideLeft"
+End Property
+
+Public Property Get InsideTop() As Double
+    InsideTop = Side(True, 1)
+End Property
+
+Public Property Let InsideTop(value As Double)
+    Place True, 1, value, "InsideTop"
+End Property
+
+Public Property Get InsideWidth() As Double
+    InsideWidth = Side(True, 2)
+End Property
+
+Public Property Let InsideWidth(value As Double)
+    Place True, 2, value, "InsideWidth"
+End Property
+
+Public Property Get InsideHeight() As Double
+    InsideHeight = Side(True, 3)
+End Property
+
+Public Property Let InsideHeight(value As Double)
+    Place True, 3, value, "InsideHeight"
+End Property
+
+' The element's box in 1/100 mm: X, Y, Width, Height.
+Private Function Box(inside As Boolean, member As String)
+    Dim at, size, placed, r As New com.sun.star.awt.Rectangle
+    Need "||", member
+    If inside And mName <> "PlotArea" Then Err.Raise 438, , mName & " has no member " & member
+    Select Case mName
+        Case "Legend"
+            at = mElement.getPosition()
+            size = mElement.getSize()
+            r.X = at.X: r.Y = at.Y: r.Width = size.Width: r.Height = size.Height
+        Case "PlotArea"
+            ' A place set is read from the diagram: the engine's layout of it
+            ' follows later.
+            placed = mOwner.getFirstDiagram()
+            If IsEmpty(placed.RelativePosition) Or IsEmpty(placed.RelativeSize) Then
+                placed = Empty
+            ElseIf placed.PosSizeExcludeAxes <> inside Then
+                placed = Empty
+            End If
+            If Not IsEmpty(placed) Then
+                size = mOwner.getVisualAreaSize(com.sun.star.embed.Aspects.MSOLE_CONTENT)
+                r.X = placed.RelativePosition.Primary * size.Width: r.Y = placed.RelativePosition.Secondary * size.Height
+                r.Width = placed.RelativeSize.Primary * size.Width: r.Height = placed.RelativeSize.Secondary * size.Height
+            ElseIf inside Then
+                r = mOwner.getDiagram().calculateDiagramPositionExcludingAxes()
+            Else
+                r = mOwner.getDiagram().calculateDiagramPositionIncludingAxes()
+            End If
+        Case "ChartArea"
+            size = mOwner.getVisualAreaSize(com.sun.star.embed.Aspects.MSOLE_CONTENT)
+            r.Width = size.Width: r.Height = size.Height
+        Case Else
+            Err.Raise 438, , mName & " has no member " & member
+    End Select
+    Box = r
+End Function
+
+Private Function Side(inside As Boolean, which As Long) As Double
+    Dim r, names
+    names = Array("Left", "Top", "Width", "Height")
+    r = Box(inside, IIf(inside, "Inside", "") & names(which))
+    ' To the twip, as places are set: the engine keeps them in 1/100 mm.
+    Side = Round(Array(r.X, r.Y, r.Width, r.Height)(which) * 72 / 2540 * 20) / 20
+End Function
+
+Private Sub Place(inside As Boolean, which As Long, points As Double, member As String)
+    Dim r, at As New com.sun.star.awt.Point, size As New com.sun.star.awt.Size, v As Long
+    r = Box(inside, member)
+    If mName = "ChartArea" Then Err.Raise 1004, , "ChartArea." & member & " (set) is not supported on this engine; size the ChartObject instead"
+    If points < 0 Then Err.Raise 1004, , mName & "." & member & " cannot be negative"
+    v = CLng(points * 2540 / 72)
+    Select Case which
+        Case 0: r.X = v
+        Case 1: r.Y = v
+        Case 2: r.Width = v
+        Case 3: r.Height = v
+    End Select
+    ' Moved or grown past the chart's edge, it is cut at the edge: the engine
+    ' would push it back instead, off the place the macro gave.
+    size = mOwner.getVisualAreaSize(com.sun.star.embed.Aspects.MSOLE_CONTENT)
+    If r.X + r.Width > size.Width Then r.Width = size.Width - r.X
+    If r.Y + r.Height > size.Height Then r.Height = size.Height - r.Y
+    If mName = "Legend" Then
+        at.X = r.X: at.Y = r.Y
+        size.Width = r.Width: size.Height = r.Height
+        If which < 2 Then mElement.setPosition(at) Else mElement.setSize(size)
+    ElseIf inside Then
+        mOwner.getDiagram().setDiagramPositionExcludingAxes(r)
+    Else
+        mOwner.getDiagram().setDiagramPositionIncludingAxes(r)
+    End If
+End Sub
+
 Public Property Get Visible() As Boolean
     Need "|fill|line|textfill|", "Visible"
     If mPart = "textfill" Then

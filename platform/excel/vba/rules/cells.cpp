@@ -779,6 +779,10 @@ bool matchesPlaceRead(const RewriteContext& c, const TokenSite& at)
     if (!isMemberRead(c, at, "Left") && !isMemberRead(c, at, "Top") && !isMemberRead(c, at, "Width") &&
         !isMemberRead(c, at, "Height"))
         return false;
+    // A chart's legend, plot area and chart area read theirs in points.
+    for (const char* element : {"Legend", "PlotArea", "ChartArea"})
+        if (c.isWord(at.s, at.k - 2, element))
+            return false;
     // Of a shape just added (Shapes.AddShape(…).Left), which the rule for the
     // shapes' Add writes out whole: the engine's read.
     for (int k = c.ownerOf(at.s, at.k - 1)->start; k < at.k; ++k)
