@@ -1072,6 +1072,12 @@ const MemberCase kCases[] = {
     {"Chart_ChartAreaSizeSetFails",
      WEEKS "ch.SetSourceData Range(\"A1:C6\")\nch.ChartArea.Width = 300\nProbe = 1",
      "fails: ChartArea.Width (set)"},
+    // A pie's leader lines, on as Excel's new labels have them, then off (438 before).
+    {"Series_LeaderLinesOfAPie",
+     ITEMS "ch.SetSourceData Range(\"A1:B4\")\nch.ChartType = xlPie\n"
+           "With ch.SeriesCollection(1)\n    .HasDataLabels = True\n    v = .HasLeaderLines\n"
+           "    .HasLeaderLines = False\nEnd With\nProbe = v & \" \" & ch.SeriesCollection(1).HasLeaderLines",
+     "True False", "InStr(" CHART_XML ", \"<c:showLeaderLines val=\"\"0\"\"/></c:dLbls>\") > 0"},
     {"Chart_BlanksInterpolatedWithoutADataTable",
      WEEKS "Range(\"B4\").ClearContents\nch.ChartType = xlLine\nch.SetSourceData Range(\"B1:B6\")\n"
            "ch.DisplayBlanksAs = xlInterpolated\nch.HasDataTable = False\nch.HasLegend = True\n"

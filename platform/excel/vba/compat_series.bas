@@ -751,6 +751,15 @@ Private Function Caption()
     Caption = XlC_DataRowProperties(mDocument, mIndex)
 End Function
 
+' HasLeaderLines: lines from labels moved off their points (a pie's) to them.
+Public Property Get HasLeaderLines() As Boolean
+    HasLeaderLines = Row().ShowCustomLeaderLines
+End Property
+
+Public Property Let HasLeaderLines(value As Boolean)
+    Row().ShowCustomLeaderLines = value
+End Property
+
 Public Property Get HasDataLabels() As Boolean
     HasDataLabels = Caption().DataCaption <> com.sun.star.chart.ChartDataCaption.NONE
 End Property
