@@ -65,6 +65,14 @@ const MemberCase kCases[] = {
      OWN_FONT "With Range(\"A1:A6\").FormatConditions.AddTop10\n    .Rank = 1\n"
               "    .Interior.Color = RGB(0, 176, 80)\nEnd With\nProbe = True",
      "True", FONT_KEPT " And InStr(DxfText(), \"<font\") = 0 And InStr(DxfText(), \"FF00B050\") > 0"},
+    // A rule's number format, as for points or thousands shown only where the rule holds (438).
+    {"FormatCondition_NumberFormatOfItsOwn",
+     "Range(\"A1:A6\").Value = 75\n"
+     "With Range(\"A1:A6\").FormatConditions.Add(Type:=xlCellValue, Operator:=xlGreater, Formula1:=\"70\")\n"
+     "    .NumberFormat = \"#,##0.00 \"\"pts\"\"\"\n    .Font.Bold = True\nEnd With\n"
+     "Probe = Range(\"A1:A6\").FormatConditions(1).NumberFormat",
+     "#,##0.00 \"pts\"",
+     "InStr(DxfText(), \"<font><b val=\"\"1\"\"/></font><numFmt numFmtId=\"\"164\"\" formatCode=\"\"#,##0.00 &quot;pts&quot;\"\"/>\") > 0"},
     // Each rule is saved with its own kind's attributes only (the engine wrote every rule with
     // those of the averages, the top 10 and the text rules); a below-average rule and a text
     // holding ">" keep theirs.

@@ -30,6 +30,15 @@ Public Property Get Font() As Object
     Set Font = mFont
 End Property
 
+' NumberFormat: the format of the values in the cells the rule holds for.
+Public Property Get NumberFormat()
+    NumberFormat = ThisComponent.getNumberFormats().getByKey(mStyle.NumberFormat).FormatString
+End Property
+
+Public Property Let NumberFormat(value)
+    mStyle.NumberFormat = XlC_FormatKey(ThisComponent.getNumberFormats(), CStr(value))
+End Property
+
 ' The class's name, which TypeName does not give (it reads "Object").
 Public Property Get XlCClass() As String
     XlCClass = "XlCFormatCondition"
