@@ -16,6 +16,7 @@
 #include <com/sun/star/chart2/XCoordinateSystemContainer.hpp>
 #include <com/sun/star/chart2/XDataSeriesContainer.hpp>
 #include <com/sun/star/chart2/XRegressionCurveContainer.hpp>
+#include <com/sun/star/drawing/Alignment.hpp>
 #include <com/sun/star/lang/Locale.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/util/XNumberFormats.hpp>
@@ -238,7 +239,19 @@ void keepTrendlineLabels(const Reference<css::uno::XInterface>& book,
             if (const Reference<css::beans::XPropertyState> state(equations[i], UNO_QUERY); state.is())
                 for (const char* name : kCharacterProperties)
                     state->setPropertyToDefault(OUString::createFromAscii(name));
-        places << file[i].place;
+        // A place from the chart's corner is the engine's own kind; one off the
+        // label's automatic place, as Excel writes it, is noted.
+        const QStringList place = file[i].place.split(u',');
+        if (place.size() == 4 && place[2] == QLatin1String("edge") && place[3] == QLatin1String("edge")) {
+            css::chart2::RelativePosition corner;
+            corner.Primary = place[0].toDouble();
+            corner.Secondary = place[1].toDouble();
+            corner.Anchor = css::drawing::Alignment_TOP_LEFT;
+            equations[i]->setPropertyValue(OUString("RelativePosition"), css::uno::Any(corner));
+            places << QString();
+        } else {
+            places << file[i].place;
+        }
         if (file[i].format.isEmpty() || !formats.is())
             continue;
         const css::lang::Locale locale;

@@ -3,7 +3,8 @@
 // (and a trend line without dispEq or dispRSqr as showing both), and
 // saves no label at all (`c:trendlineLbl`), so a label's font, format and place
 // were lost by every save, a macro's as well as a file's. A load gives each
-// label the file's number format and notes the place the file gives it
+// label the file's number format and its place from the chart's corner, and
+// notes a place off the label's automatic one, Excel's own kind
 // ("OrvTrendlineLabelPlaces:<engine's chart name>": per trend line in the
 // chart's order, "x,y,xMode,yMode" or empty, parted by ";"); every save writes
 // each label from the engine's own: the place a macro gave it (from the chart's
@@ -38,8 +39,9 @@ struct TrendlineLabel {
 QList<TrendlineLabel> trendlineLabels(const Reference<css::uno::XInterface>& chartModel);
 
 // Gives the chart's trend lines' labels what the chart part `chartXml` shows
-// of them (the equation, R squared) and their number formats, and notes their
-// places, for the chart the engine names `chartName`.
+// of them (the equation, R squared), their number formats and their places
+// from the chart's corner, and notes those off their automatic places, for
+// the chart the engine names `chartName`.
 void keepTrendlineLabels(const Reference<css::uno::XInterface>& book,
                          const Reference<css::uno::XInterface>& chartModel, const QString& chartName,
                          const QByteArray& chartXml);

@@ -155,6 +155,43 @@ TEST_F(UndoTest, TheRestoredSheetKeepsItsView)
     EXPECT_EQ(view(), before);
 }
 
+// A chart put back keeps its trend line's label where the file placed it, in
+// the file's format (the engine reads neither, and the place, noted for the
+// save, stayed with the copy the sheet was taken from).
+TEST_F(UndoTest, TheRestoredChartKeepsItsTrendlineLabel)
+{
+    load(QStringLiteral("trendline_label.xlsx"));
+    const auto label = [this] {
+        const QString path = QDir(TMP_FOLDER).filePath(QStringLiteral("label.xlsx"));
+        handler->get_excel_handler()->workbook().saveCopyAs(path);
+        const auto package = xl::ooxml::Package::open(path);
+        QByteArray chart;
+        for (const QString& part : package ? package->partNames() : QStringList())
+            if (part.startsWith(QLatin1String("xl/charts/chart")))
+                chart = package->part(part).value_or(QByteArray());
+        const qsizetype at = chart.indexOf("<c:trendlineLbl>");
+        QString text = at < 0 ? QString() : QString::fromUtf8(chart.mid(at, chart.indexOf("</c:trendlineLbl>") - at));
+        // The place to a thousandth of the chart: the engine keeps it relative
+        // to a size it rounds.
+        static const QRegularExpression place(QStringLiteral("<c:([xy]) val=\"([^\"]*)\"/>"));
+        QList<QRegularExpressionMatch> found;
+        for (auto it = place.globalMatch(text); it.hasNext();)
+            found.prepend(it.next());
+        for (const auto& m : found)
+            text.replace(m.capturedStart(2), m.capturedLength(2), QString::number(m.captured(2).toDouble(), 'f', 3));
+        return text.toStdString();
+    };
+    const std::string before = label();
+    ASSERT_NE(before.find("<c:xMode val=\"edge\"/><c:yMode val=\"edge\"/><c:x val=\"0.200\"/>"), std::string::npos)
+        << before;
+    ASSERT_NE(before.find("formatCode=\"0.0\""), std::string::npos) << before;
+    change_to(QStringLiteral("one"));
+    handler->undo_operation();
+    EXPECT_EQ(label(), before);
+    handler->redo_operation();
+    EXPECT_EQ(label(), before);
+}
+
 TEST_F(UndoTest, NewChangeAfterUndoDropsTheUndoneSteps)
 {
     change_to(QStringLiteral("one"));
