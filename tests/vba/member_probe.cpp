@@ -47,7 +47,7 @@ void runMemberCase(const MemberCase& c, const QString& folder)
     }
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     EXPECT_EQ(result.toStdString(), expected.toStdString());
-    if (*c.saved == 0) {
+    if (c.saved == nullptr || *c.saved == 0) {
         book.close(false);
         return;
     }

@@ -1071,7 +1071,7 @@ const MemberCase kCases[] = {
      "InStr(" CHART_XML ", \"<c:plotArea><c:layout><c:manualLayout><c:layoutTarget val=\"\"inner\"\"/>\") > 0"},
     {"Chart_ChartAreaSizeSetFails",
      WEEKS "ch.SetSourceData Range(\"A1:C6\")\nch.ChartArea.Width = 300\nProbe = 1",
-     "fails: ChartArea.Width (set)"},
+     "fails: ChartArea.Width (set)", ""},
     // A pie's leader lines, on as Excel's new labels have them, then off (438 before).
     {"Series_LeaderLinesOfAPie",
      ITEMS "ch.SetSourceData Range(\"A1:B4\")\nch.ChartType = xlPie\n"

@@ -1017,6 +1017,23 @@ const MemberCase kCases[] = {
      "Ink East 1", ""},
     {"PivotField_PositionOfADataFieldFails",
      BY_REGION "pt.PivotFields(\"Sum of Revenue\").Position = 1\nProbe = 1", "fails: Position", ""},
+    // A table over data that grew: ChangePivotCache to a cache of the larger range, and SourceData set
+    // as text, read back as Excel names it (438); the saved cache reaches the new row.
+    {"PivotTable_ChangePivotCacheToGrownData",
+     BY_REGION "Range(\"A8:C8\").Value = Array(\"South\", \"Pen\", 5)\nv = pt.SourceData\n"
+               "pt.ChangePivotCache ActiveWorkbook.PivotCaches.Create(xlDatabase, Range(\"A1\").CurrentRegion)\n"
+               "pt.RefreshTable\n"
+               "Probe = v & \" \" & pt.SourceData & \" \" & pt.TableRange1.Address & \" \" & Range(\"F8\").Value",
+     "Sheet1!R1C1:R7C3 Sheet1!R1C1:R8C3 $E$3:$F$8 215",
+     "PartHas(" CACHE_PART ", \"<worksheetSource ref=\"\"A1:C8\"\" sheet=\"\"Sheet1\"\"/>\")"},
+    {"PivotTable_SourceDataSetAsText",
+     BY_REGION "Range(\"A8:C8\").Value = Array(\"South\", \"Pen\", 5)\npt.SourceData = \"Sheet1!R1C1:R8C3\"\n"
+               "Probe = pt.TableRange1.Address & \" \" & Range(\"F8\").Value",
+     "$E$3:$F$8 215", ""},
+    // Other fields than the table's fail naming why (the table would lose its roles).
+    {"PivotTable_ChangePivotCacheOfOtherFieldsFails",
+     BY_REGION "pt.ChangePivotCache ActiveWorkbook.PivotCaches.Create(xlDatabase, Range(\"B1:C7\"))\nProbe = 1",
+     "fails: PivotTable.ChangePivotCache: the new source has 2 fields", ""},
     {"PivotTables_NoSuchTableFails", BY_REGION "Probe = ActiveSheet.PivotTables(\"Sales\").Name",
      "fails: PivotTables", ""},
 };

@@ -12445,7 +12445,7 @@ End Function
 
 ' A range, or a reference to one as text ("Data!A1:G19", "Sheet2!R3C1", "A3"
 ' of the active sheet): the range.
-Private Function XlC_RangeOfReference(reference)
+Public Function XlC_RangeOfReference(reference)
     Dim text As String
     If IsObject(reference) Then
         Set XlC_RangeOfReference = reference

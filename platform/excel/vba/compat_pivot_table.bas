@@ -386,6 +386,41 @@ Public Property Get PivotCache() As Object
     Set PivotCache = cache
 End Property
 
+' The cells a cache or a table is made from.
+Public Function SourceCells() As Object
+    Set SourceCells = mSource
+End Function
+
+' PivotCache.SourceData, PivotTable.SourceData (read): the source as Excel
+' names it, "Sheet1!R1C1:R6C4".
+Public Property Get SourceData() As String
+    SourceData = mSource.Worksheet.Name & "!" & mSource.Address(True, True, xlR1C1)
+    If InStr(mSource.Worksheet.Name, " ") > 0 Then SourceData = "'" & mSource.Worksheet.Name & "'!" & mSource.Address(True, True, xlR1C1)
+End Property
+
+' PivotTable.ChangePivotCache and SourceData (set): the table over other cells,
+' as when its data grew or moved; its fields keep their roles, so the cells
+' must head the same fields in the same order.
+Public Sub ChangePivotCache(cache)
+    If mKind <> "table" Then Err.Raise 438, , "ChangePivotCache belongs to a PivotTable"
+    Source cache.SourceCells(), "PivotTable.ChangePivotCache"
+End Sub
+
+Public Property Let SourceData(value)
+    If mKind <> "table" Then Err.Raise 438, , "SourceData (set) belongs to a PivotTable"
+    Source XlC_RangeOfReference(value), "PivotTable.SourceData"
+End Property
+
+Private Sub Source(cells, member As String)
+    Dim c As Long
+    If cells.Columns.Count <> mFieldCount Then Err.Raise 1004, , member & ": the new source has " & cells.Columns.Count & " fields where the table has " & mFieldCount & "; a source of other fields is not supported on this engine"
+    For c = 1 To mFieldCount
+        If CStr(cells.Cells(1, c).Value) <> mFieldNames(c) Then Err.Raise 1004, , member & ": the new source's field " & c & " is """ & cells.Cells(1, c).Value & """ where the table has """ & mFieldNames(c) & """; a source of other fields is not supported on this engine"
+    Next c
+    Set mSource = cells
+    Rebuild member
+End Sub
+
 Public Sub Serve(table As Object)
     Set mServed = table
 End Sub
