@@ -191,6 +191,9 @@ TEST_F(Corpus, MacrosLeaveTheWorkbookAsExcelWould)
         case Outcome::Correct:
             ++tally.correct;
             ++all.correct;
+            // A header left over from before the layer did it hides what the case tells.
+            EXPECT_TRUE(c.expectedFailure.isEmpty())
+                << "succeeded, but its header expects a failure naming " << c.expectedFailure.toStdString();
             break;
         case Outcome::ReportedFailure:
             ++tally.reported;

@@ -1,7 +1,6 @@
 ' Request: Turn the invoice range into a table named "Invoices".
 ' Category: tables
 ' Workbook: vba_invoices.xlsx
-' Expect failure: ListObject.TableStyle
 ' Check: ThisComponent.DatabaseRanges.hasByName("Invoices")
 ' Check: ThisComponent.DatabaseRanges.getByName("Invoices").ContainsHeader
 ' Check: ThisComponent.DatabaseRanges.getByName("Invoices").getDataArea().EndRow = 18

@@ -1,7 +1,6 @@
 ' Request: Format the rep list as a table with a medium blue style.
 ' Category: tables
 ' Workbook: vba_salesrep.xlsx
-' Expect failure: ListObject.TableStyle
 ' Check: ThisComponent.DatabaseRanges.getCount() >= 1
 Sub Main()
     Dim lo As ListObject
