@@ -649,6 +649,22 @@ const MemberCase kCases[] = {
      "Probe = first.Name & \" \" & second.Name & \" \" & Sheets(3).Range(\"A1\").Font.Bold",
      "Chart1 Chart2 True",
      "SheetList() = \"Chart2,Chart1,Sheet1\" And PartHas(\"xl/_rels/workbook.xml.rels\", \"chartsheet\"\" Target=\"\"chartsheets/sheet1.xml\") And PartHas(\"xl/_rels/workbook.xml.rels\", \"chartsheet\"\" Target=\"\"chartsheets/sheet2.xml\") And PartHas(\"xl/_rels/workbook.xml.rels\", \"worksheet\"\" Target=\"\"worksheets/sheet3.xml\")"},
+    // Workbook.Charts: the chart sheets' charts, counted, by index and name and in a For Each,
+    // one renamed by Location (438 before: the engine has no Charts collection).
+    {"Charts_TheChartSheetsCharts",
+     "Dim c As Chart, n As Long, names As String\nRange(\"A1:B3\").Value = 1\nCharts.Add\n"
+     "ActiveChart.SetSourceData Worksheets(\"Sheet1\").Range(\"A1:B3\")\n"
+     "ActiveChart.Location Where:=xlLocationAsNewSheet, Name:=\"Sales Chart\"\n"
+     "Worksheets(\"Sheet1\").Activate\nCharts.Add After:=Worksheets(Worksheets.Count)\n"
+     "n = ActiveWorkbook.Charts.Count\nFor Each c In ThisWorkbook.Charts\n    names = names & c.Name & \";\"\nNext c\n"
+     "Charts(\"Sales Chart\").HasTitle = True\nCharts(\"Sales Chart\").ChartTitle.Text = \"Sales\"\n"
+     "Probe = n & \" \" & names & \" \" & Charts(1).ChartTitle.Text & \" \" & Sheets.Count",
+     "2 Sales Chart;Chart1; Sales 3",
+     "PartHas(\"xl/workbook.xml\", \"name=\"\"Sales Chart\"\"\") And PartHas(\"[Content_Types].xml\", \"chartsheet\")"},
+    {"Charts_OfAWorkbookWithoutChartSheets",
+     "Range(\"A1:B3\").Value = 1\nActiveSheet.ChartObjects.Add 10, 10, 200, 100\nProbe = Charts.Count",
+     "0", ""},
+    {"Charts_ItemOfNoChartSheetFails", "Dim c\nSet c = Charts(1)\nProbe = 1", "fails: Charts(1)", ""},
     {"Charts_AddAfterAndNamedByLocation",
      WEEKS_DATA "Dim ch As Chart\nSet ch = Charts.Add(After:=Sheets(Sheets.Count))\n"
                 "ch.SetSourceData Source:=Worksheets(\"Sheet1\").Range(\"A1:C6\")\n"

@@ -223,6 +223,8 @@ Private XlC_PivotTablesMade As Collection
 Private XlC_ActiveChart As Object
 ' The worksheets standing for the chart sheets Charts.Add made, by name.
 Private XlC_ChartSheets As Collection
+' The ChartObjects of the charts Workbook.Charts gave.
+Private XlC_HeldChartObjects As Collection
 ' The range the macro copied last, for PasteSpecial.
 Private XlC_Copied As Object
 ' Whether the macro cut cells and has not pasted them yet, and whether it let
@@ -6769,6 +6771,39 @@ Private Function XlC_ChartsAdd(placedOnSheets As Boolean, Optional before, Optio
     End If
     Set XlC_ActiveChart = co.Chart
     Set XlC_ChartsAdd = co.Chart
+End Function
+
+' Workbook.Charts (but Charts.Add): the charts of the chart sheets in the
+' tabs' order, each on the worksheet that stands for it (of Charts.Add, or a
+' file's chart sheet); Charts(i or name) one of them.
+Private Function XlC_ChartSheetCharts(Optional index)
+    Dim all As New Collection, i As Long, sheet, frame
+    For i = 1 To Worksheets.Count
+        Set sheet = Worksheets(i)
+        If XlC_NoteOf("OrvChartSheet:" & sheet.Name) = "1" And sheet.ChartObjects.Count > 0 Then
+            ' The engine's chart knows its ChartObject only while something
+            ' holds that.
+            Set frame = sheet.ChartObjects(1)
+            If XlC_HeldChartObjects Is Nothing Then Set XlC_HeldChartObjects = New Collection
+            XlC_HeldChartObjects.Add frame
+            all.Add frame.Chart, LCase(sheet.Name)
+        End If
+    Next i
+    If IsMissing(index) Then
+        Set XlC_ChartSheetCharts = all
+        Exit Function
+    End If
+    If VarType(index) = vbString Then
+        On Error GoTo NoSuchSheet
+        Set XlC_ChartSheetCharts = all.Item(LCase(index))
+        Exit Function
+    End If
+    If index >= 1 And index <= all.Count Then
+        Set XlC_ChartSheetCharts = all.Item(CLng(index))
+        Exit Function
+    End If
+NoSuchSheet:
+    Err.Raise 9, , "Charts(" & index & "): the workbook has no such chart sheet"
 End Function
 
 ' Chart.Name (read): a chart sheet's is its sheet's name; a chart on a

@@ -1230,6 +1230,34 @@ int writeChartSheetAdd(RewriteContext& c, const TokenSite& at)
     return end - 1;
 }
 
+// Workbook.Charts but its Add (above): the charts of the chart sheets, which
+// the engine has not ("Property or method not found"): Charts.Count,
+// Charts(i or name), For Each over them.
+bool matchesChartSheets(const RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    if (!c.isWord(s, k, "Charts") || (c.isOp(s, k + 1, ".") && c.isWord(s, k + 2, "Add")))
+        return false;
+    return !c.isOp(s, k - 1, ".") || c.isWord(s, k - 2, "ActiveWorkbook") ||
+           c.isWord(s, k - 2, "ThisWorkbook");
+}
+
+int writeChartSheets(RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    const int from = c.isOp(s, k - 1, ".") ? k - 2 : k;
+    c.note(QStringLiteral("Workbook.Charts"));
+    // Charts(i): the call takes the index, whose tokens stay for the rules after.
+    if (c.isOp(s, k + 1, "(")) {
+        c.replace(s, from, k + 2, QStringLiteral("XlC_ChartSheetCharts("));
+        return k + 1;
+    }
+    c.replace(s, from, k + 1, QStringLiteral("XlC_ChartSheetCharts()"));
+    return k;
+}
+
 // ActiveChart: the engine has none. The chart a macro selected or activated
 // (below) is kept by the compatibility code; Nothing before, as in Excel,
 // where ActiveChart.… then raises 91.
@@ -1443,6 +1471,7 @@ const TokenRule kAddChart2{"Shapes.AddChart2", matchesAddChart2, writeAddChart2}
 const TokenRule kAddChart{"Shapes.AddChart", matchesAddChart, writeAddChart};
 const TokenRule kShapeChart{"Shape.HasChart, Shape.Chart", matchesShapeChart, writeShapeChart};
 const TokenRule kChartSheetAdd{"Charts.Add", matchesChartSheetAdd, writeChartSheetAdd};
+const TokenRule kChartSheets{"Workbook.Charts", matchesChartSheets, writeChartSheets};
 const StatementRule kAddChartObjects{"ChartObjects.Add", anyStatement, writeAddChartObjects};
 const TokenRule kChartObjectByName{"ChartObjects(name)", matchesChartObjectByName, writeChartObjectByName};
 const StatementRule kChartObjectsAdd{"ChartObjects.Add(…).Chart, Shapes.AddChart2(…).Chart",

@@ -61,7 +61,7 @@ extern const AssignmentRule kValueWrite, kDefaultValueWrite, kRangeName, kThemeC
 
 // charts.cpp: ChartObjects, charts, series.
 extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddChart2, kAddChart,
-    kSetSourceData, kChartWizard, kChartSheetAdd, kActiveChart, kChartNameRead, kChartTypeRead, kHasAxisRead,
+    kSetSourceData, kChartWizard, kChartSheetAdd, kChartSheets, kActiveChart, kChartNameRead, kChartTypeRead, kHasAxisRead,
     kAxisRead, kLegendPositionRead, kSeriesValueItem, kShapeChart, kChartOptionRead, kChartGroupRead;
 extern const StatementRule kAddChartObjects, kChartObjectsAdd, kSeriesCollection, kChartFrames,
     kTrendlinesAdd, kSeriesCells, kChartPlaceReadInWith, kChartReadsInWith, kAxisReadsInWith,
