@@ -1193,6 +1193,14 @@ bool addsChartSheet(const RewriteContext& c, const Statement& s, int k)
     return type.compare(QLatin1String("xlChart"), Qt::CaseInsensitive) == 0 || type == QLatin1String("-4109");
 }
 
+// Whether the collection at k is the macro's workbook's: unqualified, or of
+// ActiveWorkbook or ThisWorkbook.
+bool isOfTheWorkbook(const RewriteContext& c, const Statement& s, int k)
+{
+    return !c.isOp(s, k - 1, ".") || c.isWord(s, k - 2, "ActiveWorkbook") ||
+           c.isWord(s, k - 2, "ThisWorkbook");
+}
+
 // Charts.Add and Sheets.Add Type:=xlChart (also of ActiveWorkbook,
 // ThisWorkbook): a chart sheet, which the engine has not; its own Charts.Add
 // returned nothing, so the macro failed later on an unset object, and its
@@ -1206,8 +1214,7 @@ bool matchesChartSheetAdd(const RewriteContext& c, const TokenSite& at)
     if (k <= at.target || !c.isOp(s, k + 1, ".") || !c.isWord(s, k + 2, "Add") ||
         !(c.tok(s, k).is("Charts") || (c.tok(s, k).is("Sheets") && addsChartSheet(c, s, k))))
         return false;
-    return !c.isOp(s, k - 1, ".") || c.isWord(s, k - 2, "ActiveWorkbook") ||
-           c.isWord(s, k - 2, "ThisWorkbook");
+    return isOfTheWorkbook(c, s, k);
 }
 
 int writeChartSheetAdd(RewriteContext& c, const TokenSite& at)
@@ -1239,8 +1246,7 @@ bool matchesChartSheets(const RewriteContext& c, const TokenSite& at)
     const int k = at.k;
     if (!c.isWord(s, k, "Charts") || (c.isOp(s, k + 1, ".") && c.isWord(s, k + 2, "Add")))
         return false;
-    return !c.isOp(s, k - 1, ".") || c.isWord(s, k - 2, "ActiveWorkbook") ||
-           c.isWord(s, k - 2, "ThisWorkbook");
+    return isOfTheWorkbook(c, s, k);
 }
 
 int writeChartSheets(RewriteContext& c, const TokenSite& at)
