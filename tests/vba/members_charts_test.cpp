@@ -658,8 +658,9 @@ const MemberCase kCases[] = {
      "Worksheets(\"Sheet1\").Activate\nCharts.Add After:=Worksheets(Worksheets.Count)\n"
      "n = ActiveWorkbook.Charts.Count\nFor Each c In ThisWorkbook.Charts\n    names = names & c.Name & \";\"\nNext c\n"
      "Charts(\"Sales Chart\").HasTitle = True\nCharts(\"Sales Chart\").ChartTitle.Text = \"Sales\"\n"
-     "Probe = n & \" \" & names & \" \" & Charts(1).ChartTitle.Text & \" \" & Sheets.Count",
-     "2 Sales Chart;Chart1; Sales 3",
+     "Probe = n & \" \" & names & \" \" & Charts(1).ChartTitle.Text & \" \" & Sheets.Count & \" \" & "
+     "ThisWorkbook.Charts(2).Name",
+     "2 Sales Chart;Chart1; Sales 3 Chart1",
      "PartHas(\"xl/workbook.xml\", \"name=\"\"Sales Chart\"\"\") And PartHas(\"[Content_Types].xml\", \"chartsheet\")"},
     {"Charts_OfAWorkbookWithoutChartSheets",
      "Range(\"A1:B3\").Value = 1\nActiveSheet.ChartObjects.Add 10, 10, 200, 100\nProbe = Charts.Count",

@@ -1285,12 +1285,28 @@ int writeActiveChart(RewriteContext& c, const TokenSite& at)
 
 // ActiveChart.Name and ch.Name of a name holding a chart (read): the engine's
 // chart read "".
+// The start of Charts(i) ending at the ")" at `close` (with its workbook's
+// qualifier), or -1 for any other call.
+int chartSheetItemStart(const RewriteContext& c, const Statement& s, int close)
+{
+    if (!c.isOp(s, close, ")"))
+        return -1;
+    const int open = c.openParen(s, close);
+    if (open < 1 || !c.isWord(s, open - 1, "Charts") || !isOfTheWorkbook(c, s, open - 1))
+        return -1;
+    return c.isOp(s, open - 2, ".") ? open - 3 : open - 1;
+}
+
 bool matchesChartNameRead(const RewriteContext& c, const TokenSite& at)
 {
     const Statement& s = at.s;
     const int k = at.k;
     if (k <= at.target || k < 2 || !c.tok(s, k).is("Name") || !c.isOp(s, k - 1, ".") ||
-        c.isOp(s, k + 1, "(") || c.isOp(s, k + 1, ".") || c.isOp(s, k - 3, "."))
+        c.isOp(s, k + 1, "(") || c.isOp(s, k + 1, "."))
+        return false;
+    if (chartSheetItemStart(c, s, k - 2) >= 0)
+        return true;
+    if (c.isOp(s, k - 3, "."))
         return false;
     return c.isWord(s, k - 2, "ActiveChart") || (c.tok(s, k - 2).kind == TokenKind::Identifier &&
                                                  c.isChartName(s.procedure, c.tok(s, k - 2).text));
@@ -1298,8 +1314,9 @@ bool matchesChartNameRead(const RewriteContext& c, const TokenSite& at)
 
 int writeChartNameRead(RewriteContext& c, const TokenSite& at)
 {
-    c.replace(at.s, at.k - 2, at.k + 1,
-              QStringLiteral("XlC_ChartNameOf(%1)").arg(c.text(at.s, at.k - 2, at.k - 1)));
+    const int item = chartSheetItemStart(c, at.s, at.k - 2);
+    const int from = item >= 0 ? item : at.k - 2;
+    c.replace(at.s, from, at.k + 1, QStringLiteral("XlC_ChartNameOf(%1)").arg(c.text(at.s, from, at.k - 1)));
     c.note(QStringLiteral("Chart.Name"));
     return at.k;
 }
