@@ -2,6 +2,7 @@
 
 #include "platform/excel/own_properties.h"
 
+#include <QSet>
 #include <QStringList>
 #include <QXmlStreamReader>
 
@@ -120,7 +121,7 @@ QString characters(const Reference<css::beans::XPropertySet>& equation)
 struct FileLabel {
     bool equation = false;
     bool square = false;
-    bool characters = false; // whether the label's characters are the file's own
+    QSet<QString> characters; // the engine's names of the characters the file sets
     QString format;
     QString place; // "x,y,xMode,yMode", empty for the automatic place
 };
@@ -130,7 +131,7 @@ QList<FileLabel> fileLabels(const QByteArray& chartXml)
 {
     QList<FileLabel> out;
     QXmlStreamReader r(chartXml);
-    bool inLabel = false, inLayout = false;
+    bool inLabel = false, inLayout = false, inCharacters = false;
     QString x, y, xMode, yMode;
     while (!r.atEnd()) {
         r.readNext();
@@ -144,6 +145,8 @@ QList<FileLabel> fileLabels(const QByteArray& chartXml)
                                        .join(u',');
             if (name == QLatin1String("manualLayout"))
                 inLayout = false;
+            if (name == QLatin1String("defRPr"))
+                inCharacters = false;
             continue;
         }
         if (!r.isStartElement())
@@ -171,8 +174,17 @@ QList<FileLabel> fileLabels(const QByteArray& chartXml)
             xMode = val;
         } else if (inLayout && name == QLatin1String("yMode")) {
             yMode = val;
-        } else if (name == QLatin1String("txPr")) {
-            out.back().characters = true;
+        } else if (name == QLatin1String("defRPr")) {
+            inCharacters = true;
+            const auto attributes = r.attributes();
+            for (const auto& [attribute, property] :
+                 {std::pair{"sz", "CharHeight"}, std::pair{"b", "CharWeight"}, std::pair{"i", "CharPosture"}})
+                if (attributes.hasAttribute(QLatin1String(attribute)))
+                    out.back().characters.insert(QLatin1String(property));
+        } else if (inCharacters && name == QLatin1String("solidFill")) {
+            out.back().characters.insert(QStringLiteral("CharColor"));
+        } else if (inCharacters && name == QLatin1String("latin")) {
+            out.back().characters.insert(QStringLiteral("CharFontName"));
         } else if (name == QLatin1String("numFmt")) {
             const QString linked = r.attributes().value(QLatin1String("sourceLinked")).toString();
             if (linked != QLatin1String("1") && linked != QLatin1String("true"))
@@ -233,11 +245,11 @@ void keepTrendlineLabels(const Reference<css::uno::XInterface>& book,
         // engine read them as shown.
         equations[i]->setPropertyValue(OUString("ShowEquation"), css::uno::Any(file[i].equation));
         equations[i]->setPropertyValue(OUString("ShowCorrelationCoefficient"), css::uno::Any(file[i].square));
-        // The engine gives a label without characters of its own those of its
-        // text defaults, which the save would write as the label's.
-        if (!file[i].characters)
-            if (const Reference<css::beans::XPropertyState> state(equations[i], UNO_QUERY); state.is())
-                for (const char* name : kCharacterProperties)
+        // The engine gives a label the characters of its text defaults where
+        // the file sets none, which the save would write as the label's.
+        if (const Reference<css::beans::XPropertyState> state(equations[i], UNO_QUERY); state.is())
+            for (const char* name : kCharacterProperties)
+                if (!file[i].characters.contains(QLatin1String(name)))
                     state->setPropertyToDefault(OUString::createFromAscii(name));
         // A place from the chart's corner is the engine's own kind; one off the
         // label's automatic place, as Excel writes it, is noted.

@@ -1145,6 +1145,9 @@ void readCharts(const Package& package, QMap<QString, QString>& out)
                     text << QStringLiteral("trendline label %1=%2").arg(name, attr(r, "val"));
                 else if (name == QLatin1String("defRPr"))
                     text << QStringLiteral("trendline label size=%1 bold=%2").arg(attr(r, "sz"), attr(r, "b"));
+                else if (within("defRPr") && (name == QLatin1String("srgbClr") || name == QLatin1String("latin")))
+                    text << QStringLiteral("trendline label %1=%2")
+                                .arg(name, attr(r, name == QLatin1String("latin") ? "typeface" : "val"));
             }
             if (name.endsWith(QLatin1String("Chart")) && name != QLatin1String("chart") &&
                 name != QLatin1String("plotArea"))
