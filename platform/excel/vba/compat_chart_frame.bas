@@ -277,7 +277,7 @@ Private Function Box(inside As Boolean, member As String)
                 placed = Empty
             End If
             If Not IsEmpty(placed) Then
-                size = mOwner.getVisualAreaSize(com.sun.star.embed.Aspects.MSOLE_CONTENT)
+                size = XlC_ChartSize(mOwner)
                 r.X = placed.RelativePosition.Primary * size.Width: r.Y = placed.RelativePosition.Secondary * size.Height
                 r.Width = placed.RelativeSize.Primary * size.Width: r.Height = placed.RelativeSize.Secondary * size.Height
             ElseIf inside Then
@@ -286,7 +286,7 @@ Private Function Box(inside As Boolean, member As String)
                 r = mOwner.getDiagram().calculateDiagramPositionIncludingAxes()
             End If
         Case "ChartArea"
-            size = mOwner.getVisualAreaSize(com.sun.star.embed.Aspects.MSOLE_CONTENT)
+            size = XlC_ChartSize(mOwner)
             r.Width = size.Width: r.Height = size.Height
         Case Else
             Err.Raise 438, , mName & " has no member " & member
@@ -303,7 +303,7 @@ Private Function Side(inside As Boolean, which As Long) As Double
 End Function
 
 Private Sub Place(inside As Boolean, which As Long, points As Double, member As String)
-    Dim r, at As New com.sun.star.awt.Point, size As New com.sun.star.awt.Size, v As Long
+    Dim r, at As New com.sun.star.awt.Point, size As New com.sun.star.awt.Size, chart, v As Long
     r = Box(inside, member)
     If mName = "ChartArea" Then Err.Raise 1004, , "ChartArea." & member & " (set) is not supported on this engine; size the ChartObject instead"
     If points < 0 Then Err.Raise 1004, , mName & "." & member & " cannot be negative"
@@ -316,9 +316,9 @@ Private Sub Place(inside As Boolean, which As Long, points As Double, member As 
     End Select
     ' Moved or grown past the chart's edge, it is cut at the edge: the engine
     ' would push it back instead, off the place the macro gave.
-    size = mOwner.getVisualAreaSize(com.sun.star.embed.Aspects.MSOLE_CONTENT)
-    If r.X + r.Width > size.Width Then r.Width = size.Width - r.X
-    If r.Y + r.Height > size.Height Then r.Height = size.Height - r.Y
+    chart = XlC_ChartSize(mOwner)
+    If r.X + r.Width > chart.Width Then r.Width = chart.Width - r.X
+    If r.Y + r.Height > chart.Height Then r.Height = chart.Height - r.Y
     If mName = "Legend" Then
         at.X = r.X: at.Y = r.Y
         size.Width = r.Width: size.Height = r.Height

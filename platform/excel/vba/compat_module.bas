@@ -6773,6 +6773,11 @@ Private Function XlC_ChartsAdd(placedOnSheets As Boolean, Optional before, Optio
     Set XlC_ChartsAdd = co.Chart
 End Function
 
+' A chart document's size in 1/100 mm, its ChartObject's.
+Public Function XlC_ChartSize(document)
+    XlC_ChartSize = document.getVisualAreaSize(com.sun.star.embed.Aspects.MSOLE_CONTENT)
+End Function
+
 ' Workbook.Charts (but Charts.Add): the charts of the chart sheets in the
 ' tabs' order, each on the worksheet that stands for it (of Charts.Add, or a
 ' file's chart sheet); Charts(i or name) one of them.

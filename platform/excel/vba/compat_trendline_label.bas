@@ -59,7 +59,7 @@ End Property
 ' The chart's width or height in points.
 Private Function ChartSide(across As Boolean) As Double
     Dim size
-    size = mDocument.getVisualAreaSize(com.sun.star.embed.Aspects.MSOLE_CONTENT)
+    size = XlC_ChartSize(mDocument)
     If across Then ChartSide = size.Width * 72 / 2540 Else ChartSide = size.Height * 72 / 2540
 End Function
 

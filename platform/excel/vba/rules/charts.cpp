@@ -1201,6 +1201,12 @@ bool isOfTheWorkbook(const RewriteContext& c, const Statement& s, int k)
            c.isWord(s, k - 2, "ThisWorkbook");
 }
 
+// Where the chain of the workbook's collection at k starts: at its qualifier.
+int workbookChainStart(const RewriteContext& c, const Statement& s, int k)
+{
+    return c.isOp(s, k - 1, ".") ? k - 2 : k;
+}
+
 // Charts.Add and Sheets.Add Type:=xlChart (also of ActiveWorkbook,
 // ThisWorkbook): a chart sheet, which the engine has not; its own Charts.Add
 // returned nothing, so the macro failed later on an unset object, and its
@@ -1221,7 +1227,7 @@ int writeChartSheetAdd(RewriteContext& c, const TokenSite& at)
 {
     const Statement& s = at.s;
     const int k = at.k;
-    const int from = c.isOp(s, k - 1, ".") ? k - 2 : k;
+    const int from = workbookChainStart(c, s, k);
     const int close = c.isOp(s, k + 3, "(") ? c.closeParen(s, k + 3) : k + 3;
     // "Charts.Add.Location …" goes on with its result.
     const bool statementCall = from == 0 && c.assignmentEnd(s) < 0 && !c.isOp(s, close, ".");
@@ -1253,7 +1259,7 @@ int writeChartSheets(RewriteContext& c, const TokenSite& at)
 {
     const Statement& s = at.s;
     const int k = at.k;
-    const int from = c.isOp(s, k - 1, ".") ? k - 2 : k;
+    const int from = workbookChainStart(c, s, k);
     c.note(QStringLiteral("Workbook.Charts"));
     // Charts(i): the call takes the index, whose tokens stay for the rules after.
     if (c.isOp(s, k + 1, "(")) {
@@ -1294,7 +1300,7 @@ int chartSheetItemStart(const RewriteContext& c, const Statement& s, int close)
     const int open = c.openParen(s, close);
     if (open < 1 || !c.isWord(s, open - 1, "Charts") || !isOfTheWorkbook(c, s, open - 1))
         return -1;
-    return c.isOp(s, open - 2, ".") ? open - 3 : open - 1;
+    return workbookChainStart(c, s, open - 1);
 }
 
 bool matchesChartNameRead(const RewriteContext& c, const TokenSite& at)
