@@ -2970,6 +2970,21 @@ const MemberCase kCases[] = {
      "Probe = Probe & \" \" & Err.Number",
      "[]String Error 2042 Error 2023 four 2 1004",
      "Cell(\"Sheet1\", \"B3\").getString() = \"four\" And Not PartHas(\"xl/worksheets/sheet1.xml\", \"XFD\")"},
+    // An exact lookup tells a text from a number, as Excel's does: the engine's found the number 2013
+    // by the text "2013", the text "10" by the number 10 and 2012 by "20*", and stopped there.
+    {"Lookup_ExactTellsTextFromNumber",
+     "Range(\"A1:E1\").Value = Array(\"Year\", 2012, 2013, \"'2013\", \"x\")\n"
+     "Range(\"A3:A6\").Value = Application.Transpose(Array(10, \"'10\", 20, \"'20\"))\n"
+     "Range(\"B3:B6\").Value = Application.Transpose(Array(\"ten\", \"text ten\", \"twenty\", \"text twenty\"))\n"
+     "Probe = Application.Match(\"2013\", Range(\"A1:E1\"), 0) & \" \" & Application.Match(2013, Range(\"A1:E1\"), False) & \" \" & _\n"
+     "    CStr(Application.Match(\"20*\", Range(\"A1:C1\"), 0)) & \" \" & Application.VLookup(\"10\", Range(\"A:B\"), 2, False) & \" \" & _\n"
+     "    Application.VLookup(20, Range(\"A3:B6\"), 2, 0) & \" \" & Application.HLookup(\"2013\", Range(\"A1:E3\"), 1, False) & \" \" & _\n"
+     "    CStr(Application.VLookup(\"30\", Range(\"A3:B6\"), 2, False)) & \" \" & Application.Match(Range(\"A6\"), Range(\"A3:A6\"), 0) & \" \" & _\n"
+     "    Application.Match(\"25\", Range(\"D1:E1\")) & \" \" & Application.Match(15, Range(\"A3:A5\"))\n"
+     "On Error Resume Next\n"
+     "Dim v: v = WorksheetFunction.Match(\"20\", Range(\"A3:A5\"), 0)\n"
+     "Probe = Probe & \" \" & Err.Number",
+     "4 3 Error 2042 text ten twenty 2013 Error 2042 4 1 1 1004", ""},
     // Under manual calculation the conditional counts and sums and Evaluate gave 0 (the engine left
     // the formula they were computed in uncomputed).
     {"WorksheetFunction_UnderManualCalculation",

@@ -270,6 +270,8 @@ Private XlC_EndFixed As Long
 Private XlC_EndUsed As Long
 ' Whether the last worksheet function was computed in its sheet.
 Private XlC_InSheetDone As Boolean
+' What an exact lookup in the sheet gives where the engine's hit is of another kind (XlC_KindChecked).
+Private Const XlC_OtherKind = "XlC:another kind"
 ' The engine's function access the statistics share (XlC_WsfStatistic).
 Private XlC_Functions As Object
 ' The workbooks other than the macro's that the engine has had a formula
@@ -5027,9 +5029,11 @@ End Function
 ' text included (the engine's function access gave 0); #REF! for a column or
 ' row past the range's, as Excel gives it.
 Private Function XlC_LookupInSheet(name As String, key, b, Optional c, Optional d)
-    Dim args, span As Long
+    Dim args, span As Long, vector, exact As Boolean, p As Long
     If name = "Match" Then
         If IsMissing(c) Then args = Array(key, b) Else args = Array(key, b, c)
+        exact = XlC_IsZero(c)
+        Set vector = b
     Else
         If Not IsNumeric(c) Then Exit Function
         If name = "VLookup" Then span = b.Columns.Count Else span = b.Rows.Count
@@ -5039,8 +5043,58 @@ Private Function XlC_LookupInSheet(name As String, key, b, Optional c, Optional 
             Exit Function
         End If
         If IsMissing(d) Then args = Array(key, b, c) Else args = Array(key, b, c, d)
+        exact = XlC_IsZero(d)
+        If name = "VLookup" Then Set vector = b.Columns(1) Else Set vector = b.Rows(1)
     End If
-    XlC_LookupInSheet = XlC_SheetCall(name, args)
+    If Not exact Then
+        XlC_LookupInSheet = XlC_SheetCall(name, args)
+        Exit Function
+    End If
+    XlC_LookupInSheet = XlC_SheetCall(name, args, vector)
+    If Not XlC_InSheetDone Or VarType(XlC_LookupInSheet) <> 8 Then Exit Function
+    If XlC_LookupInSheet <> XlC_OtherKind Then Exit Function
+    ' The engine's hit is of another kind than the sought value: Excel's
+    ' lookup looks on for one of its own kind.
+    p = XlC_ExactPosition(XlC_ValueOf(key), XlC_Uno(vector))
+    If p = 0 Then
+        XlC_LookupInSheet = CVErr(2042)
+    ElseIf name = "Match" Then
+        XlC_LookupInSheet = p
+    ElseIf name = "VLookup" Then
+        XlC_LookupInSheet = XlC_SheetCall("Index", Array(b, p, c))
+    Else
+        XlC_LookupInSheet = XlC_SheetCall("Index", Array(b, c, p))
+    End If
+    XlC_InSheetDone = True
+End Function
+
+' Whether a lookup's match type asks for an exact match (0 or False).
+Private Function XlC_IsZero(Optional v) As Boolean
+    If IsMissing(v) Then Exit Function
+    If IsObject(v) Or IsArray(v) Or IsNull(v) Or IsError(v) Or IsEmpty(v) Then Exit Function
+    If VarType(v) = 8 Then Exit Function
+    XlC_IsZero = CDbl(v) = 0
+End Function
+
+' The position of the first cell of a row or column that Excel's exact lookup
+' finds for `sought`: texts by texts without regard to case, with the
+' wildcards * ? ~, numbers by numbers; 0 when none is.
+Private Function XlC_ExactPosition(sought, vector) As Long
+    Dim rows, r As Long, c As Long, n As Long, item
+    rows = XlC_UsedRowsOf(vector).getDataArray()
+    For r = 0 To UBound(rows)
+        For c = 0 To UBound(rows(r))
+            n = n + 1
+            item = rows(r)(c)
+            ' The engine reads an empty cell as an empty text.
+            If VarType(item) <> 8 Or item <> "" Then
+                If XlC_XMatches(item, sought, VarType(sought) = 8) Then
+                    XlC_ExactPosition = n
+                    Exit Function
+                End If
+            End If
+        Next c
+    Next r
 End Function
 
 ' WorksheetFunction lookups that find nothing raise error 1004, as in Excel.
@@ -5309,8 +5363,8 @@ End Function
 ' holding anything, or the sheet refusing it. Under manual calculation the
 ' engine computes the formula only with the cells waiting for a
 ' recalculation, as it does a formula the macro enters (XlC_ComputeWaiting).
-Private Function XlC_SheetCall(name As String, args)
-    Dim text As String, i As Long, area, at, sheet, corner, place
+Private Function XlC_SheetCall(name As String, args, Optional kindOf)
+    Dim text As String, i As Long, area, at, sheet, corner, place, formula As String, key As String
     XlC_InSheetDone = False
     For i = 0 To UBound(args)
         If IsObject(args(i)) Then
@@ -5335,11 +5389,14 @@ Private Function XlC_SheetCall(name As String, args)
         Else
             text = text & ";" & Trim(Str(CDbl(args(i))))
         End If
+        If i = 0 Then key = Mid(text, 2)
     Next i
     If IsEmpty(sheet) Then Exit Function
     If corner.getType() <> com.sun.star.table.CellContentType.EMPTY Then Exit Function
+    formula = UCase(name) & "(" & Mid(text, 2) & ")"
+    If Not IsMissing(kindOf) Then formula = XlC_KindChecked(formula, args(0), key, XlC_Uno(kindOf).AbsoluteName)
     On Error GoTo Refused
-    corner.setFormula("=" & UCase(name) & "(" & Mid(text, 2) & ")")
+    corner.setFormula("=" & formula)
     XlC_ComputeWaiting
     If corner.getError() <> 0 Then
         XlC_SheetCall = XlC_ErrorOf(XlC_ErrorText(corner.getError(), corner.getFormula()))
@@ -5351,6 +5408,21 @@ Private Function XlC_SheetCall(name As String, args)
     corner.setString("")
     XlC_InSheetDone = True
 Refused:
+End Function
+
+' The engine's exact lookups find a number by its text and a text by the
+' number it reads as ("2013" finds 2013, "20*" 2012), which Excel's never do:
+' an exact lookup's formula gives XlC_OtherKind where the engine's first hit
+' in `vector` is of another kind than the sought value.
+Private Function XlC_KindChecked(lookup As String, sought, key As String, vector As String) As String
+    Dim test As String, hit As String
+    Select Case VarType(XlC_ValueOf(sought))
+        Case 8: test = "ISTEXT"
+        Case 11: test = "ISLOGICAL"
+        Case Else: test = "ISNUMBER"
+    End Select
+    hit = "MATCH(" & key & ";" & vector & ";0)"
+    XlC_KindChecked = "IF(" & test & "(INDEX(" & vector & ";" & hit & "));" & lookup & ";IF(ISNA(" & hit & ");NA();""" & XlC_OtherKind & """))"
 End Function
 
 ' Whether a range is of the workbook the macro runs on, whose sheets the
