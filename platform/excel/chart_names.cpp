@@ -454,6 +454,45 @@ void keepChartFrames(const BookState& book, const ooxml::Package& package)
     }
 }
 
+void carryChartNotes(const BookState& from, const QString& fromSheet, const BookState& to,
+                     const QString& toSheet)
+{
+    const auto namesOf = [](const BookState& book, const QString& sheet) {
+        QStringList names;
+        visitCharts(book, sheet, [&](const Reference<css::beans::XPropertySet>&, const QString& chartName) {
+            names << chartName;
+        });
+        return names;
+    };
+    const QStringList originals = namesOf(from, fromSheet);
+    const QStringList copies = namesOf(to, toSheet);
+    // The engine copies a sheet's charts in their order.
+    if (originals.size() != copies.size())
+        return;
+    const OwnNotes kept(from.model);
+    const OwnNotes had(to.model);
+    // A chart's notes are named by its name, or by its name and a series ("<name>:<series>").
+    const auto ofChart = [](const QString& rest, const QString& chart) {
+        return rest == chart || rest.startsWith(chart + QLatin1Char(':'));
+    };
+    for (const char* prefix :
+         {chartNamePropertyPrefix, textAxisPropertyPrefix, axisSkipsPropertyPrefix, markerFillPropertyPrefix,
+          markerBorderPropertyPrefix, trendlineLabelPlacesPropertyPrefix}) {
+        const QMap<QString, QString> stale = had.named(prefix);
+        const QMap<QString, QString> notes = kept.named(prefix);
+        for (qsizetype i = 0; i < copies.size(); ++i) {
+            for (auto it = stale.cbegin(); it != stale.cend(); ++it)
+                if (ofChart(it.key(), copies[i]))
+                    removeOwnProperty(to.model, QString::fromLatin1(prefix) + it.key());
+            for (auto it = notes.cbegin(); it != notes.cend(); ++it)
+                if (ofChart(it.key(), originals[i]))
+                    setOwnProperty(
+                        to.model, QString::fromLatin1(prefix) + copies[i] + it.key().mid(originals[i].size()),
+                        it.value());
+        }
+    }
+}
+
 bool writeChartFrames(const BookState& book, const OwnNotes& notes, ooxml::Package& package)
 {
     // A chart's anchor, up to its frame's name: the anchor's attributes are

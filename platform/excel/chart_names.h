@@ -36,6 +36,14 @@ inline constexpr const char* axisSkipsPropertyPrefix = "OrvAxisSkips:";
 // places and anchors them, the pictures and shapes too, as the drawings do.
 void keepChartFrames(const BookState& book, const ooxml::Package& package);
 
+// Gives the charts of `to`'s sheet `toSheet`, a copy of `from`'s sheet
+// `fromSheet` (of the same workbook or another), the notes kept for the charts
+// they are copies of, and none other: the engine names a copied chart anew, so
+// its names, axes, marker colours and trend line labels would be lost. On the
+// engine's main thread only.
+void carryChartNotes(const BookState& from, const QString& fromSheet, const BookState& to,
+                     const QString& toSheet);
+
 // Writes the noted names, the charts' anchoring, their text axes, axis skips,
 // marker colours and trend line labels into the saved drawings and charts;
 // whether any changed.

@@ -42,6 +42,14 @@ void setOwnProperty(const Reference<css::uno::XInterface>& document, const QStri
         container->addProperty(key, css::beans::PropertyAttribute::REMOVABLE, Any(toOU(value)));
 }
 
+void removeOwnProperty(const Reference<css::uno::XInterface>& document, const QString& name)
+{
+    const auto container = userProperties(document);
+    Reference<css::beans::XPropertySet> set(container, UNO_QUERY_THROW);
+    if (set->getPropertySetInfo()->hasPropertyByName(toOU(name)))
+        container->removeProperty(toOU(name));
+}
+
 namespace
 {
 

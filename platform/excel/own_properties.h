@@ -33,6 +33,9 @@ std::optional<QString> ownProperty(const Reference<css::uno::XInterface>& docume
 void setOwnProperty(const Reference<css::uno::XInterface>& document, const QString& name,
                     const QString& value);
 
+// The note `name` taken away; nothing happens when the document has none.
+void removeOwnProperty(const Reference<css::uno::XInterface>& document, const QString& name);
+
 // The custom properties part without the properties whose names begin with
 // `prefix`; nothing when it holds none.
 std::optional<QByteArray> withoutPropertiesNamed(const QByteArray& customXml, const char* prefix);

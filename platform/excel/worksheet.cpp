@@ -1,6 +1,7 @@
 #include "platform/excel/worksheet.h"
 
 #include "platform/excel/chart.h"
+#include "platform/excel/chart_names.h"
 #include "platform/excel/engine_thread.h"
 #include "platform/excel/list_object.h"
 #include "platform/excel/page_style_copy.h"
@@ -175,6 +176,8 @@ Worksheet Worksheet::copy(const std::optional<Worksheet>& before, const std::opt
                 Reference<css::container::XNamed>(imported, UNO_QUERY_THROW)->setName(toOU(copyName));
             });
         }
+        onEngineThread(*target->app,
+                       [&] { detail::carryChartNotes(*state_->book, source, *target, copyName); });
         Reference<css::container::XIndexAccess> list(sheets, UNO_QUERY_THROW);
         auto state = std::make_shared<SheetState>();
         state->book = target;

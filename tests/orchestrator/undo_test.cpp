@@ -192,6 +192,37 @@ TEST_F(UndoTest, TheRestoredChartKeepsItsTrendlineLabel)
     EXPECT_EQ(label(), before);
 }
 
+// What the program notes of a chart (here its axis' label and tick skips and its
+// trend line label's place off the automatic one) is kept by the engine's name
+// of the chart, which the restored sheet's copy of it does not have.
+TEST_F(UndoTest, TheRestoredChartsKeepWhatTheProgramNotedOfThem)
+{
+    load(QStringLiteral("chart_axes.xlsx"));
+    const auto noted = [this] {
+        const QString path = QDir(TMP_FOLDER).filePath(QStringLiteral("noted.xlsx"));
+        handler->get_excel_handler()->workbook().saveCopyAs(path);
+        const auto package = xl::ooxml::Package::open(path);
+        QStringList found;
+        static const QRegularExpression kept(
+            QStringLiteral("<c:tick(?:Lbl|Mark)Skip val=\"\\d+\"/>|<c:[xy]Mode val=\"factor\"/>"));
+        for (const QString& part : package ? package->partNames() : QStringList())
+            if (part.startsWith(QLatin1String("xl/charts/chart")))
+                for (auto it = kept.globalMatch(QString::fromUtf8(package->part(part).value_or(QByteArray())));
+                     it.hasNext();)
+                    found << it.next().captured();
+        found.sort();
+        return found.join(QString()).toStdString();
+    };
+    const std::string before = noted();
+    ASSERT_EQ(before, "<c:tickLblSkip val=\"2\"/><c:tickMarkSkip val=\"3\"/><c:xMode val=\"factor\"/>"
+                      "<c:yMode val=\"factor\"/>");
+    change_to(QStringLiteral("one"));
+    handler->undo_operation();
+    EXPECT_EQ(noted(), before);
+    handler->redo_operation();
+    EXPECT_EQ(noted(), before);
+}
+
 TEST_F(UndoTest, NewChangeAfterUndoDropsTheUndoneSteps)
 {
     change_to(QStringLiteral("one"));
