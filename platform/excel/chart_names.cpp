@@ -105,24 +105,6 @@ bool isChartFrame(const Reference<css::lang::XServiceInfo>& shape)
     return shape->supportsService(OUString("com.sun.star.drawing.OLE2Shape"));
 }
 
-// Calls `visit` with the shape and the engine's name of each chart of the
-// sheet named `name`, in drawing order.
-void visitCharts(const BookState& book, const QString& name,
-                 const std::function<void(const Reference<css::beans::XPropertySet>&, const QString&)>& visit)
-{
-    visitDrawPage(book, name,
-                  [&](const Reference<css::lang::XServiceInfo>& info,
-                      const Reference<css::table::XTableChartsSupplier>& sheet) {
-                      if (!isChartFrame(info))
-                          return;
-                      const Reference<css::beans::XPropertySet> shape(info, UNO_QUERY_THROW);
-                      OUString persistName;
-                      shape->getPropertyValue(OUString("PersistName")) >>= persistName;
-                      if (sheet->getCharts()->hasByName(persistName))
-                          visit(shape, toQ(persistName));
-                  });
-}
-
 Reference<css::uno::XInterface> modelOf(const Reference<css::beans::XPropertySet>& shape)
 {
     return Reference<css::uno::XInterface>(shape->getPropertyValue(OUString("Model")), UNO_QUERY);
@@ -406,6 +388,22 @@ std::optional<QByteArray> withCategorySkips(const QByteArray& chartXml, const QS
 
 } // namespace
 
+void visitCharts(const BookState& book, const QString& name,
+                 const std::function<void(const Reference<css::beans::XPropertySet>&, const QString&)>& visit)
+{
+    visitDrawPage(book, name,
+                  [&](const Reference<css::lang::XServiceInfo>& info,
+                      const Reference<css::table::XTableChartsSupplier>& sheet) {
+                      if (!isChartFrame(info))
+                          return;
+                      const Reference<css::beans::XPropertySet> shape(info, UNO_QUERY_THROW);
+                      OUString persistName;
+                      shape->getPropertyValue(OUString("PersistName")) >>= persistName;
+                      if (sheet->getCharts()->hasByName(persistName))
+                          visit(shape, toQ(persistName));
+                  });
+}
+
 void keepChartFrames(const BookState& book, const ooxml::Package& package)
 {
     for (const auto& [name, part] : package.sheets()) {
@@ -451,45 +449,6 @@ void keepChartFrames(const BookState& book, const ooxml::Package& package)
             }
             placeOthersAsTheFile(book, name, sheet, objects.others);
         });
-    }
-}
-
-void carryChartNotes(const BookState& from, const QString& fromSheet, const BookState& to,
-                     const QString& toSheet)
-{
-    const auto namesOf = [](const BookState& book, const QString& sheet) {
-        QStringList names;
-        visitCharts(book, sheet, [&](const Reference<css::beans::XPropertySet>&, const QString& chartName) {
-            names << chartName;
-        });
-        return names;
-    };
-    const QStringList originals = namesOf(from, fromSheet);
-    const QStringList copies = namesOf(to, toSheet);
-    // The engine copies a sheet's charts in their order.
-    if (originals.size() != copies.size())
-        return;
-    const OwnNotes kept(from.model);
-    const OwnNotes had(to.model);
-    // A chart's notes are named by its name, or by its name and a series ("<name>:<series>").
-    const auto ofChart = [](const QString& rest, const QString& chart) {
-        return rest == chart || rest.startsWith(chart + QLatin1Char(':'));
-    };
-    for (const char* prefix :
-         {chartNamePropertyPrefix, textAxisPropertyPrefix, axisSkipsPropertyPrefix, markerFillPropertyPrefix,
-          markerBorderPropertyPrefix, trendlineLabelPlacesPropertyPrefix}) {
-        const QMap<QString, QString> stale = had.named(prefix);
-        const QMap<QString, QString> notes = kept.named(prefix);
-        for (qsizetype i = 0; i < copies.size(); ++i) {
-            for (auto it = stale.cbegin(); it != stale.cend(); ++it)
-                if (ofChart(it.key(), copies[i]))
-                    removeOwnProperty(to.model, QString::fromLatin1(prefix) + it.key());
-            for (auto it = notes.cbegin(); it != notes.cend(); ++it)
-                if (ofChart(it.key(), originals[i]))
-                    setOwnProperty(
-                        to.model, QString::fromLatin1(prefix) + copies[i] + it.key().mid(originals[i].size()),
-                        it.value());
-        }
     }
 }
 

@@ -21,6 +21,10 @@
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/uno_bridge.h"
 
+#include <com/sun/star/beans/XPropertySet.hpp>
+
+#include <functional>
+
 namespace xl::detail
 {
 
@@ -36,13 +40,11 @@ inline constexpr const char* axisSkipsPropertyPrefix = "OrvAxisSkips:";
 // places and anchors them, the pictures and shapes too, as the drawings do.
 void keepChartFrames(const BookState& book, const ooxml::Package& package);
 
-// Gives the charts of `to`'s sheet `toSheet`, a copy of `from`'s sheet
-// `fromSheet` (of the same workbook or another), the notes kept for the charts
-// they are copies of, and none other: the engine names a copied chart anew, so
-// its names, axes, marker colours and trend line labels would be lost. On the
-// engine's main thread only.
-void carryChartNotes(const BookState& from, const QString& fromSheet, const BookState& to,
-                     const QString& toSheet);
+// Calls `visit` with the shape and the engine's name of each chart of the
+// sheet named `name`, in drawing order. On the engine's main thread only.
+void visitCharts(
+    const BookState& book, const QString& name,
+    const std::function<void(const Reference<css::beans::XPropertySet>&, const QString&)>& visit);
 
 // Writes the noted names, the charts' anchoring, their text axes, axis skips,
 // marker colours and trend line labels into the saved drawings and charts;

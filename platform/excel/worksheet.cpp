@@ -1,7 +1,7 @@
 #include "platform/excel/worksheet.h"
 
 #include "platform/excel/chart.h"
-#include "platform/excel/chart_names.h"
+#include "platform/excel/chart_copies.h"
 #include "platform/excel/engine_thread.h"
 #include "platform/excel/list_object.h"
 #include "platform/excel/page_style_copy.h"
@@ -122,7 +122,13 @@ void Worksheet::remove()
     if (visibleSheets <= 1 && visible() == xlSheetVisible)
         throw ExcelError(QStringLiteral("Delete method of Worksheet class failed: a workbook must contain at "
                                         "least one visible worksheet"));
-    guarded(state_->book->app.get(), [&] { state_->book->document->getSheets()->removeByName(toOU(name)); });
+    guarded(state_->book->app.get(), [&] {
+        // The engine drops the series' names given as text of every chart as it removes a sheet.
+        const auto textNames =
+            onEngineThread(*state_->book->app, [&] { return detail::BookTextSeriesNames(*state_->book); });
+        state_->book->document->getSheets()->removeByName(toOU(name));
+        onEngineThread(*state_->book->app, [&] { textNames.putBack(); });
+    });
 }
 
 Worksheet Worksheet::copy(const std::optional<Worksheet>& before, const std::optional<Worksheet>& after) const
@@ -177,7 +183,7 @@ Worksheet Worksheet::copy(const std::optional<Worksheet>& before, const std::opt
             });
         }
         onEngineThread(*target->app,
-                       [&] { detail::carryChartNotes(*state_->book, source, *target, copyName); });
+                       [&] { detail::keepCopiedCharts(*state_->book, source, *target, copyName); });
         Reference<css::container::XIndexAccess> list(sheets, UNO_QUERY_THROW);
         auto state = std::make_shared<SheetState>();
         state->book = target;

@@ -194,7 +194,9 @@ TEST_F(UndoTest, TheRestoredChartKeepsItsTrendlineLabel)
 
 // What the program notes of a chart (here its axis' label and tick skips and its
 // trend line label's place off the automatic one) is kept by the engine's name
-// of the chart, which the restored sheet's copy of it does not have.
+// of the chart, which the restored sheet's copy of it does not have; the
+// engine's copy from the program's copy of the workbook lost a series' name
+// given as text and the smoothing of a line.
 TEST_F(UndoTest, TheRestoredChartsKeepWhatTheProgramNotedOfThem)
 {
     load(QStringLiteral("chart_axes.xlsx"));
@@ -204,7 +206,8 @@ TEST_F(UndoTest, TheRestoredChartsKeepWhatTheProgramNotedOfThem)
         const auto package = xl::ooxml::Package::open(path);
         QStringList found;
         static const QRegularExpression kept(
-            QStringLiteral("<c:tick(?:Lbl|Mark)Skip val=\"\\d+\"/>|<c:[xy]Mode val=\"factor\"/>"));
+            QStringLiteral("<c:tick(?:Lbl|Mark)Skip val=\"\\d+\"/>|<c:[xy]Mode val=\"factor\"/>|"
+                           "<c:smooth val=\"1\"/>|<c:tx><c:v>[^<]*</c:v>"));
         for (const QString& part : package ? package->partNames() : QStringList())
             if (part.startsWith(QLatin1String("xl/charts/chart")))
                 for (auto it = kept.globalMatch(QString::fromUtf8(package->part(part).value_or(QByteArray())));
@@ -214,8 +217,8 @@ TEST_F(UndoTest, TheRestoredChartsKeepWhatTheProgramNotedOfThem)
         return found.join(QString()).toStdString();
     };
     const std::string before = noted();
-    ASSERT_EQ(before, "<c:tickLblSkip val=\"2\"/><c:tickMarkSkip val=\"3\"/><c:xMode val=\"factor\"/>"
-                      "<c:yMode val=\"factor\"/>");
+    ASSERT_EQ(before, "<c:smooth val=\"1\"/><c:smooth val=\"1\"/><c:tickLblSkip val=\"2\"/><c:tickMarkSkip "
+                      "val=\"3\"/><c:tx><c:v>Units by margin</c:v><c:xMode val=\"factor\"/><c:yMode val=\"factor\"/>");
     change_to(QStringLiteral("one"));
     handler->undo_operation();
     EXPECT_EQ(noted(), before);

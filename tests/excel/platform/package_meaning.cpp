@@ -93,6 +93,9 @@ QString normalReference(QString ref)
 {
     ref.remove(QLatin1Char('$'));
     ref.remove(QLatin1Char('\''));
+    // A range of one cell is that cell ("Data!B1:B1").
+    static const QRegularExpression oneCell(QStringLiteral("!([A-Z]+[0-9]+):\\1$"));
+    ref.replace(oneCell, QStringLiteral("!\\1"));
     return ref;
 }
 

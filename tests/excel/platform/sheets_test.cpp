@@ -1,3 +1,4 @@
+#include "package_meaning.h"
 #include "support/engine_environment.h"
 
 #include "platform/excel/excel_error.h"
@@ -137,6 +138,34 @@ TEST_F(Sheets, CopyAcrossWorkbooksKeepsThePageSetup)
     EXPECT_EQ(engine().run(QStringLiteral("'%1'!Setup").arg(other.name()), {1}).toString().toStdString(),
               own.toStdString());
     EXPECT_NE(before, own);
+}
+
+// A sheet's charts copied into another workbook (as an undo puts a sheet back)
+// keep what the engine's copy lost of them: a series' name given as text, the
+// smoothing of lines, and what the program notes by a chart's name (axis skips,
+// a trend line label's place); removing a sheet dropped the text names of
+// every chart.
+TEST_F(Sheets, ChartsCopiedAcrossWorkbooksKeepWhatExcelReads)
+{
+    const QString file = copyOf(QStringLiteral("chart_axes.xlsx"));
+    const auto charts = [](const QString& path) {
+        QMap<QString, QString> meaning = orv::test::package_meaning(path);
+        meaning.removeIf([](const auto& entry) { return !entry.key().startsWith(QLatin1String("chart ")); });
+        return meaning;
+    };
+    const QMap<QString, QString> original = charts(file);
+    ASSERT_FALSE(original.isEmpty());
+    auto from = engine().workbooks().open(file);
+    book->worksheets().item(1).setName(QStringLiteral("Scratch"));
+    from.worksheets().item(QStringLiteral("Data")).copy(std::nullopt, book->worksheets().item(1));
+    from.close(false);
+    const QString copied = path(QStringLiteral("copied.xlsx"));
+    book->saveCopyAs(copied);
+    EXPECT_EQ(orv::test::meaning_differences(original, charts(copied)).join(u'\n').toStdString(), "");
+    book->worksheets().item(QStringLiteral("Scratch")).remove();
+    const QString removed = path(QStringLiteral("removed.xlsx"));
+    book->saveCopyAs(removed);
+    EXPECT_EQ(orv::test::meaning_differences(original, charts(removed)).join(u'\n').toStdString(), "");
 }
 
 } // namespace
