@@ -3,14 +3,18 @@
 #include "platform/excel/chart_marker_colors.h"
 #include "platform/excel/chart_names.h"
 #include "platform/excel/chart_trendline_labels.h"
+#include "platform/excel/engine_thread.h"
 #include "platform/excel/own_properties.h"
 
+#include <QHash>
+#include <QList>
 #include <QMap>
 
 #include <algorithm>
 
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/chart2/XAxis.hpp>
+#include <com/sun/star/chart2/XChartDocument.hpp>
 #include <com/sun/star/chart2/XChartTypeContainer.hpp>
 #include <com/sun/star/chart2/XCoordinateSystem.hpp>
 #include <com/sun/star/chart2/XCoordinateSystemContainer.hpp>
@@ -25,6 +29,16 @@ namespace xl::detail
 
 namespace
 {
+
+// A series' name given as text ("\"South\"" to the engine) of a chart: the
+// series by its chart type's and its own index, and its sequence by its role.
+struct TextSeriesName {
+    int type = 0;
+    int series = 0;
+    OUString role;
+    OUString label;
+};
+using TextSeriesNames = QList<TextSeriesName>;
 
 QList<std::pair<QString, Reference<css::chart2::XChartDocument>>> chartsOf(const BookState& book,
                                                                            const QString& sheet)
@@ -184,23 +198,31 @@ QList<std::pair<QString, Reference<css::chart2::XChartDocument>>> chartsOfBook(c
     return charts;
 }
 
-} // namespace
-
-BookTextSeriesNames::BookTextSeriesNames(const BookState& book) : book_(book)
+// The series' names given as text of every chart of a workbook, by the
+// engine's names of the charts. On the engine's main thread only.
+QHash<QString, TextSeriesNames> bookTextSeriesNames(const BookState& book)
 {
+    QHash<QString, TextSeriesNames> names;
     for (const auto& [name, chart] : chartsOfBook(book))
         if (chart.is())
-            if (TextSeriesNames names = textSeriesNames(chart); !names.isEmpty())
-                names_.insert(name, names);
+            if (TextSeriesNames found = textSeriesNames(chart); !found.isEmpty())
+                names.insert(name, found);
+    return names;
 }
 
-void BookTextSeriesNames::putBack() const
+} // namespace
+
+void keepingTextSeriesNames(const BookState& book, const std::function<void()>& change)
 {
-    if (names_.isEmpty())
+    const auto names = onEngineThread(*book.app, [&] { return bookTextSeriesNames(book); });
+    change();
+    if (names.isEmpty())
         return;
-    for (const auto& [name, chart] : chartsOfBook(book_))
-        if (chart.is() && names_.contains(name))
-            putBackTextSeriesNames(chart, names_.value(name));
+    onEngineThread(*book.app, [&] {
+        for (const auto& [name, chart] : chartsOfBook(book))
+            if (chart.is() && names.contains(name))
+                putBackTextSeriesNames(chart, names.value(name));
+    });
 }
 
 void keepCopiedCharts(const BookState& from, const QString& fromSheet, const BookState& to,

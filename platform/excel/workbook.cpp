@@ -1,6 +1,7 @@
 #include "platform/excel/workbook.h"
 
 #include "platform/excel/calculation_mode.h"
+#include "platform/excel/chart_copies.h"
 #include "platform/excel/engine_process.h"
 #include "platform/excel/filter_export.h"
 #include "platform/excel/package_repair.h"
@@ -166,7 +167,9 @@ Worksheet Worksheets::add(const std::optional<Worksheet>& before, const std::opt
     else if (const auto active = Workbook(book_).activeSheet())
         position = active->index() - 1;
     return guarded(book_->app.get(), [&] {
-        book_->document->getSheets()->insertNewByName(toOU(name), static_cast<sal_Int16>(position));
+        detail::keepingTextSeriesNames(*book_, [&] {
+            book_->document->getSheets()->insertNewByName(toOU(name), static_cast<sal_Int16>(position));
+        });
         Worksheet sheet(sheetAt(book_, position));
         sheet.activate();
         return sheet;

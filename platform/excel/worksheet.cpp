@@ -123,11 +123,8 @@ void Worksheet::remove()
         throw ExcelError(QStringLiteral("Delete method of Worksheet class failed: a workbook must contain at "
                                         "least one visible worksheet"));
     guarded(state_->book->app.get(), [&] {
-        // The engine drops the series' names given as text of every chart as it removes a sheet.
-        const auto textNames =
-            onEngineThread(*state_->book->app, [&] { return detail::BookTextSeriesNames(*state_->book); });
-        state_->book->document->getSheets()->removeByName(toOU(name));
-        onEngineThread(*state_->book->app, [&] { textNames.putBack(); });
+        detail::keepingTextSeriesNames(
+            *state_->book, [&] { state_->book->document->getSheets()->removeByName(toOU(name)); });
     });
 }
 
@@ -149,39 +146,42 @@ Worksheet Worksheet::copy(const std::optional<Worksheet>& before, const std::opt
     const int position = before ? before->index() - 1 : after->index();
     return guarded(target->app.get(), [&] {
         auto sheets = target->document->getSheets();
-        if (target == state_->book) {
-            sheets->copyByName(toOU(source), toOU(copyName), static_cast<sal_Int16>(position));
-        } else {
-            // The engine imports a sheet without taking its lock: the import
-            // runs on the engine's main thread, which holds it.
-            onEngineThread(*target->app, [&] {
-                Reference<css::sheet::XSpreadsheets2> sheets2(sheets, UNO_QUERY_THROW);
-                // The engine ends when a sheet is imported into a document whose
-                // VBA compatibility mode is on (after a macro ran there): the mode
-                // is off for the import and back on afterwards.
-                Reference<css::script::vba::XVBACompatibility> compatibility;
-                if (target->vbaMode)
-                    compatibility.set(
-                        getProp<Reference<css::uno::XInterface>>(target->model, "BasicLibraries"), UNO_QUERY);
-                const bool vbaMode = compatibility.is() && compatibility->getVBACompatibilityMode();
-                if (vbaMode)
-                    compatibility->setVBACompatibilityMode(false);
-                sal_Int32 at = 0;
-                try {
-                    at = sheets2->importSheet(state_->book->document, toOU(source), position);
-                } catch (...) {
+        detail::keepingTextSeriesNames(*target, [&] {
+            if (target == state_->book) {
+                sheets->copyByName(toOU(source), toOU(copyName), static_cast<sal_Int16>(position));
+            } else {
+                // The engine imports a sheet without taking its lock: the import
+                // runs on the engine's main thread, which holds it.
+                onEngineThread(*target->app, [&] {
+                    Reference<css::sheet::XSpreadsheets2> sheets2(sheets, UNO_QUERY_THROW);
+                    // The engine ends when a sheet is imported into a document whose
+                    // VBA compatibility mode is on (after a macro ran there): the mode
+                    // is off for the import and back on afterwards.
+                    Reference<css::script::vba::XVBACompatibility> compatibility;
+                    if (target->vbaMode)
+                        compatibility.set(
+                            getProp<Reference<css::uno::XInterface>>(target->model, "BasicLibraries"),
+                            UNO_QUERY);
+                    const bool vbaMode = compatibility.is() && compatibility->getVBACompatibilityMode();
+                    if (vbaMode)
+                        compatibility->setVBACompatibilityMode(false);
+                    sal_Int32 at = 0;
+                    try {
+                        at = sheets2->importSheet(state_->book->document, toOU(source), position);
+                    } catch (...) {
+                        if (vbaMode)
+                            compatibility->setVBACompatibilityMode(true);
+                        throw;
+                    }
                     if (vbaMode)
                         compatibility->setVBACompatibilityMode(true);
-                    throw;
-                }
-                if (vbaMode)
-                    compatibility->setVBACompatibilityMode(true);
-                Reference<css::container::XIndexAccess> list(sheets, UNO_QUERY_THROW);
-                const Reference<css::sheet::XSpreadsheet> imported(list->getByIndex(at), UNO_QUERY_THROW);
-                copyPageStyle(*state_->book, state_->sheet, *target, imported);
-                Reference<css::container::XNamed>(imported, UNO_QUERY_THROW)->setName(toOU(copyName));
-            });
-        }
+                    Reference<css::container::XIndexAccess> list(sheets, UNO_QUERY_THROW);
+                    const Reference<css::sheet::XSpreadsheet> imported(list->getByIndex(at), UNO_QUERY_THROW);
+                    copyPageStyle(*state_->book, state_->sheet, *target, imported);
+                    Reference<css::container::XNamed>(imported, UNO_QUERY_THROW)->setName(toOU(copyName));
+                });
+            }
+        });
         onEngineThread(*target->app,
                        [&] { detail::keepCopiedCharts(*state_->book, source, *target, copyName); });
         Reference<css::container::XIndexAccess> list(sheets, UNO_QUERY_THROW);

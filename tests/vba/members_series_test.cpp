@@ -321,6 +321,19 @@ const MemberCase kCases[] = {
      WEEKS "ch.ChartType = xlXYScatter\nWith ch.SeriesCollection.NewSeries\n    .Values = Range(\"B2:B6\")\n"
            "    .XValues = \"={1,2,3,4,5}\"\nEnd With",
      "fails: Series.XValues (set) with constants", ""},
+    // Adding or deleting a sheet before a chart's kept its series but dropped their names given as text: the
+    // series read the name of a cell ("k") and was saved so.
+    {"Series_TextNameStaysWhenSheetsAreAddedAndDeleted",
+     "Worksheets.Add Before:=Worksheets(1)\nWorksheets(2).Activate\n"
+     "Range(\"A1:B5\").Value = Application.Transpose(Array(Array(\"k\", \"a\", \"b\", \"c\", \"d\"), "
+     "Array(\"v\", 1, 2, 3, 4)))\n"
+     "Dim co As ChartObject\nSet co = ActiveSheet.ChartObjects.Add(200, 10, 300, 200)\n"
+     "co.Chart.SetSourceData Range(\"A1:B5\")\nco.Chart.ChartType = xlLine\n"
+     "co.Chart.SeriesCollection(1).Name = \"South\"\n"
+     "Application.DisplayAlerts = False\nDim ws As Worksheet: Set ws = Worksheets(1)\nws.Delete\n"
+     "Worksheets.Add.Name = \"Scratch\"\nWorksheets(\"Scratch\").Delete\n"
+     "Probe = Worksheets.Count & \" \" & ActiveSheet.ChartObjects(1).Chart.SeriesCollection(1).Name",
+     "1 South", "InStr(ChartXml(), \"<c:tx><c:v>South</c:v></c:tx>\") > 0"},
 };
 
 ORV_MEMBER_SUITE(MembersSeries, kCases);

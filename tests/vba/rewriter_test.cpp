@@ -259,7 +259,8 @@ const RewriteCase kRewriteCases[] = {
                 "Sub B()\nDim Sheet1 As Worksheet\nSet Sheet1 = Worksheets(2)\ny = Sheet1\nEnd Sub\nSub A()\n"
                 "Set ws = Sheet1\nx = Sheet1.Name & Worksheets(\"Sheet1\").Name\nWorksheets.Add After:=Sheet2\nEnd Sub",
                 "Set Sheet1 = Worksheets(2)\ny = Sheet1\nEnd Sub\nSub A()\nSet ws = XlC_CodeNamed(\"Sheet1\")\n"
-                "x = Sheet1.Name & Worksheets(\"Sheet1\").Name\nWorksheets.Add After:=XlC_CodeNamed(\"Sheet2\")",
+                "x = Sheet1.Name & Worksheets(\"Sheet1\").Name\nXlC_HoldTextSeriesNames ThisComponent: "
+                "Worksheets.Add After:=XlC_CodeNamed(\"Sheet2\")",
                 "a code name standing alone"},
     RewriteCase{"CutBeforeInsert", "Sub A()\nColumns(\"C\").Cut\nColumns(\"F\").Insert Shift:=xlToRight\nEnd Sub",
                 "XlC_CutForInsert Columns(\"C\")\nXlC_InsertCells Columns(\"F\"), xlToRight, Empty\n", "Range.Insert"},
@@ -527,7 +528,7 @@ const RewriteCase kRewriteCases[] = {
                 "XlC_NameChart XlC_ChartObjectOf(ws.ChartObjects, n).Chart, \"Sales\"", "ChartObject.Name"},
     RewriteCase{"ChartObjectNameInALoop",
                 "Sub A()\nFor Each co In ws.ChartObjects\nIf co.Name = \"Sales\" Then co.Delete\nNext\nEnd Sub",
-                "If XlC_ChartObjectName(co.Chart) = \"Sales\" Then co.Delete", "ChartObject.Name"},
+                "If XlC_ChartObjectName(co.Chart) = \"Sales\" Then XlC_DeleteObject co", "ChartObject.Name"},
     RewriteCase{"ChartObjectNamedByTheRecorder", "Sub A()\nActiveChart.Parent.Name = \"Sales\"\nEnd Sub",
                 "XlC_NameChart XlC_ActiveChart, \"Sales\"", "ChartObject.Name"},
     RewriteCase{"AddShapeInAnAssignment",

@@ -270,6 +270,9 @@ Private XlC_EndFixed As Long
 Private XlC_EndUsed As Long
 ' Whether the last worksheet function was computed in its sheet.
 Private XlC_InSheetDone As Boolean
+' The series' names given as text held while a sheet is added (XlC_HoldTextSeriesNames).
+Private XlC_HeldTextNamesDocument
+Private XlC_HeldTextNames
 ' What an exact lookup in the sheet gives where the engine's hit is of another kind (XlC_KindChecked).
 Private Const XlC_OtherKind = "XlC:another kind"
 ' The engine's function access the statistics share (XlC_WsfStatistic).
@@ -5453,6 +5456,122 @@ End Function
 ' rows a filter shows went past the time limit).
 Private Function XlC_DocumentOf(target)
     XlC_DocumentOf = XlC_DocumentNamed(XlC_BookOf(target))
+End Function
+
+' X.Delete (no arguments) of a sheet: the engine drops, as it removes a
+' sheet, the series' names given as text of every chart of the workbook (the
+' series then read the name of a cell: "South" became "k"), so they are put
+' back; any other object's Delete is its own.
+Private Sub XlC_DeleteObject(target)
+    Dim document, names
+    If TypeName(target) <> "Worksheet" Then
+        target.Delete
+        Exit Sub
+    End If
+    document = XlC_DocumentOf(target.Cells(1, 1))
+    names = XlC_TextSeriesNames(document)
+    target.Delete
+    If UBound(names) >= 0 Then XlC_PutBackTextSeriesNames document, names
+End Sub
+
+' Worksheets.Add: the series' names given as text of the workbook's charts,
+' held before a sheet is added and put back after it.
+Private Sub XlC_HoldTextSeriesNames(document)
+    XlC_HeldTextNamesDocument = document
+    XlC_HeldTextNames = XlC_TextSeriesNames(document)
+End Sub
+
+Private Sub XlC_PutBackHeldTextSeriesNames()
+    If IsEmpty(XlC_HeldTextNamesDocument) Then Exit Sub
+    If UBound(XlC_HeldTextNames) >= 0 Then XlC_PutBackTextSeriesNames XlC_HeldTextNamesDocument, XlC_HeldTextNames
+    XlC_HeldTextNamesDocument = Empty
+End Sub
+
+' The series' names given as text ("""South""" to the engine) of the charts of
+' a document: per name, its chart's sheet and name, the chart type's and the
+' series' index, the role of its values and the text, joined by Chr(1).
+Private Function XlC_TextSeriesNames(document)
+    Dim found(), n As Long, sheets, s As Long, charts, c As Long, chartName As String, types, t As Long, series, i As Long, sequences, q As Long, label As String
+    found = Array()
+    sheets = document.getSheets()
+    For s = 0 To sheets.getCount() - 1
+        charts = sheets.getByIndex(s).getCharts()
+        For c = 0 To charts.getCount() - 1
+            chartName = charts.getByIndex(c).getName()
+            types = XlC_ChartTypesOf(charts.getByIndex(c).getEmbeddedObject())
+            For t = 0 To UBound(types)
+                series = types(t).getDataSeries()
+                For i = 0 To UBound(series)
+                    sequences = series(i).getDataSequences()
+                    For q = 0 To UBound(sequences)
+                        label = XlC_SequenceLabel(sequences(q))
+                        If Left(label, 1) = """" Then
+                            ReDim Preserve found(n)
+                            found(n) = Join(Array(sheets.getByIndex(s).getName(), chartName, t, i, XlC_SequenceRole(sequences(q)), label), Chr(1))
+                            n = n + 1
+                        End If
+                    Next q
+                Next i
+            Next t
+        Next c
+    Next s
+    XlC_TextSeriesNames = found
+End Function
+
+Private Sub XlC_PutBackTextSeriesNames(document, names)
+    Dim k As Long, parts, sheets, charts, types, series, sequences, q As Long, text
+    sheets = document.getSheets()
+    For k = 0 To UBound(names)
+        parts = Split(names(k), Chr(1))
+        If sheets.hasByName(parts(0)) Then
+            charts = sheets.getByName(parts(0)).getCharts()
+            If charts.hasByName(parts(1)) Then
+                types = XlC_ChartTypesOf(charts.getByName(parts(1)).getEmbeddedObject())
+                If CLng(parts(2)) <= UBound(types) Then
+                    series = types(CLng(parts(2))).getDataSeries()
+                    If CLng(parts(3)) <= UBound(series) Then
+                        sequences = series(CLng(parts(3))).getDataSequences()
+                        For q = 0 To UBound(sequences)
+                            If XlC_SequenceRole(sequences(q)) = parts(4) And XlC_SequenceLabel(sequences(q)) <> parts(5) Then
+                                text = charts.getByName(parts(1)).getEmbeddedObject().getDataProvider().createDataSequenceByRangeRepresentation(parts(5))
+                                text.Role = "label"
+                                sequences(q).setLabel(text)
+                            End If
+                        Next q
+                    End If
+                End If
+            End If
+        End If
+    Next k
+End Sub
+
+Private Function XlC_ChartTypesOf(chart)
+    Dim found(), n As Long, systems, i As Long, types, t As Long
+    found = Array()
+    If IsNull(chart.getFirstDiagram()) Then
+        XlC_ChartTypesOf = found
+        Exit Function
+    End If
+    systems = chart.getFirstDiagram().getCoordinateSystems()
+    For i = 0 To UBound(systems)
+        types = systems(i).getChartTypes()
+        For t = 0 To UBound(types)
+            ReDim Preserve found(n)
+            found(n) = types(t)
+            n = n + 1
+        Next t
+    Next i
+    XlC_ChartTypesOf = found
+End Function
+
+Private Function XlC_SequenceRole(labeled) As String
+    If IsNull(labeled.getValues()) Then Exit Function
+    XlC_SequenceRole = labeled.getValues().Role
+End Function
+
+Private Function XlC_SequenceLabel(labeled) As String
+    If IsNull(labeled.getLabel()) Then Exit Function
+    XlC_SequenceLabel = labeled.getLabel().getSourceRangeRepresentation()
 End Function
 
 ' The document of the open workbook named `name` (Workbook.Name).

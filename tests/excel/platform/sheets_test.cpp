@@ -143,8 +143,8 @@ TEST_F(Sheets, CopyAcrossWorkbooksKeepsThePageSetup)
 // A sheet's charts copied into another workbook (as an undo puts a sheet back)
 // keep what the engine's copy lost of them: a series' name given as text, the
 // smoothing of lines, and what the program notes by a chart's name (axis skips,
-// a trend line label's place); removing a sheet dropped the text names of
-// every chart.
+// a trend line label's place); removing a sheet before a chart's, or adding
+// one, dropped the chart's text names.
 TEST_F(Sheets, ChartsCopiedAcrossWorkbooksKeepWhatExcelReads)
 {
     const QString file = copyOf(QStringLiteral("chart_axes.xlsx"));
@@ -163,9 +163,10 @@ TEST_F(Sheets, ChartsCopiedAcrossWorkbooksKeepWhatExcelReads)
     book->saveCopyAs(copied);
     EXPECT_EQ(orv::test::meaning_differences(original, charts(copied)).join(u'\n').toStdString(), "");
     book->worksheets().item(QStringLiteral("Scratch")).remove();
-    const QString removed = path(QStringLiteral("removed.xlsx"));
-    book->saveCopyAs(removed);
-    EXPECT_EQ(orv::test::meaning_differences(original, charts(removed)).join(u'\n').toStdString(), "");
+    book->worksheets().add(book->worksheets().item(QStringLiteral("Data")));
+    const QString moved = path(QStringLiteral("moved.xlsx"));
+    book->saveCopyAs(moved);
+    EXPECT_EQ(orv::test::meaning_differences(original, charts(moved)).join(u'\n').toStdString(), "");
 }
 
 } // namespace

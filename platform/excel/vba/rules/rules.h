@@ -121,8 +121,8 @@ extern const TokenRule kWorkbooksCount, kWorkbookItem, kCommentItems, kWorksheet
     kNamesAdd, kBookNames, kTabColorRead, kNameVisibleRead, kNameOfANameRead, kHeaderFooterRead,
     kStandardWidthRead, kCodeNameObject;
 extern const StatementRule kHyperlinks, kAddShapes, kAddComments, kShapeText, kHyperlinksInWith, kSplitReads,
-    kCellReadsInWith, kProtect, kUnprotect, kWorkbookClose, kWorkbookSave, kWorkbookSaveAs, kShowLevels, kSheetCopy,
-    kCommentText, kHeaderFooterReadsInWith, kTabColorReadsInWith, kSheetsAdd;
+    kCellReadsInWith, kProtect, kUnprotect, kWorkbookClose, kWorkbookSave, kWorkbookSaveAs, kShowLevels,
+    kSheetCopy, kCommentText, kHeaderFooterReadsInWith, kTabColorReadsInWith, kSheetsAdd, kSheetDelete;
 extern const ModuleRule kNamedRanges;
 extern const AssignmentRule kFreezePanes, kAutoFilterMode, kTabColor, kPageSetup, kViewFlags, kSheetName,
     kSheetVisibility, kOutlineSummary, kStandardWidth, kForeColorShade;

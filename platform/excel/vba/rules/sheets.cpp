@@ -1050,8 +1050,36 @@ bool matchesSheetsAdd(const RewriteContext& c, const Statement& s)
 
 void writeSheetsAdd(RewriteContext& c, const Statement& s)
 {
-    c.out(s, c.size(s) - 1) += QStringLiteral(": XlC_ExcelGeometry ActiveSheet");
+    // The engine drops, as it adds a sheet before others, the series' names
+    // given as text of their charts (XlC_HoldTextSeriesNames). A bare name
+    // after a ":" would read as a label to the engine's Basic: hence Call.
+    c.out(s, 0).prepend(QStringLiteral("XlC_HoldTextSeriesNames ThisComponent: "));
+    c.out(s, c.size(s) - 1) +=
+        QStringLiteral(": XlC_ExcelGeometry ActiveSheet: Call XlC_PutBackHeldTextSeriesNames()");
     c.note(QStringLiteral("Worksheets.Add"));
+}
+
+// X.Delete of what may be a sheet (an item of Worksheets or Sheets, ActiveSheet,
+// a name), whose Delete no rule wrote over: the engine drops, as it removes a
+// sheet, the series' names given as text of every chart of the workbook, which
+// XlC_DeleteObject puts back; any other object's Delete is its own.
+bool matchesSheetDelete(const RewriteContext& c, const Statement& s)
+{
+    static const QRegularExpression sheet(
+        QStringLiteral("^(?:(?:\\w+\\.)*(?:Worksheets|Sheets)\\s*\\(.*\\)|\\w+)$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const int k = c.methodCall(s, "Delete");
+    if (k < 2 || k != c.size(s) - 1 || c.isLeadingDot(s, k - 1))
+        return false;
+    return c.text(s, k - 1, k + 1) == QLatin1String(".Delete") &&
+           sheet.match(c.sourceText(s, 0, k - 1)).hasMatch();
+}
+
+void writeSheetDelete(RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "Delete");
+    c.replace(s, 0, c.size(s), QStringLiteral("XlC_DeleteObject %1").arg(c.text(s, 0, k - 1)));
+    c.note(QStringLiteral("Worksheet.Delete"));
 }
 
 // X.Copy Before:=… or After:=… of sheets: Excel names the copy "Sales (2)",
@@ -1367,6 +1395,7 @@ const TokenRule kProtectionAllowsRead{"Protection.AllowSorting, AllowFiltering �
 const StatementRule kWorkbookClose{"Workbook.Close", matchesWorkbookClose, writeWorkbookClose, true};
 const StatementRule kWorkbookSave{"Workbook.Save", matchesWorkbookSave, writeWorkbookSave, true};
 const StatementRule kWorkbookSaveAs{"Workbook.SaveAs", matchesWorkbookSaveAs, writeWorkbookSaveAs, true};
+const StatementRule kSheetDelete{"Worksheet.Delete", matchesSheetDelete, writeSheetDelete};
 const StatementRule kSheetCopy{"Worksheet.Copy Before, After", matchesSheetCopy, writeSheetCopy, true};
 const StatementRule kShowLevels{"Outline.ShowLevels", matchesShowLevels, writeShowLevels, true};
 const TokenRule kNamesAdd{"Names.Add", matchesNamesAdd, writeNamesAdd};

@@ -152,8 +152,9 @@ const StatementRule* const kCallRules[] = {
 };
 
 // On the statement as the rules above left it; kSheetsAdd appends to it, after
-// the other rules read the statement's own arguments.
-const StatementRule* const kFinishingRules[] = {&kProtectedFormats, &kSheetsAdd};
+// the other rules read the statement's own arguments; kSheetDelete takes a
+// Delete none of them wrote over.
+const StatementRule* const kFinishingRules[] = {&kProtectedFormats, &kSheetsAdd, &kSheetDelete};
 
 // After the statements: a loop's bounds are evaluated at its entry, before the
 // prefixes below; a For Each over what its loop deletes goes through it as
