@@ -23,6 +23,7 @@
 #include <com/sun/star/chart2/data/XLabeledDataSequence.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNamed.hpp>
+#include <com/sun/star/util/XModifiable.hpp>
 
 namespace xl::detail
 {
@@ -170,6 +171,7 @@ void putBackTextSeriesNames(const Reference<css::chart2::XChartDocument>& chart,
         return;
     const auto provider = chart->getDataProvider();
     const auto series = seriesOf(chartTypesOf(chart));
+    bool put = false;
     for (const TextSeriesName& name : names) {
         if (!provider.is() || name.type >= series.size() || name.series >= series[name.type].getLength())
             continue;
@@ -183,8 +185,12 @@ void putBackTextSeriesNames(const Reference<css::chart2::XChartDocument>& chart,
             if (const Reference<css::beans::XPropertySet> props(text, UNO_QUERY); props.is())
                 props->setPropertyValue(OUString("Role"), Any(OUString("label")));
             labeled->setLabel(text);
+            put = true;
         }
     }
+    // A label set so does not tell the chart's view, which drew the name it had.
+    if (const Reference<css::util::XModifiable> modifiable(chart, UNO_QUERY); put && modifiable.is())
+        modifiable->setModified(true);
 }
 
 // The charts of every sheet of the workbook, by the engine's names.

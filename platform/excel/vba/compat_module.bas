@@ -5536,6 +5536,8 @@ Private Sub XlC_PutBackTextSeriesNames(document, names)
                                 text = charts.getByName(parts(1)).getEmbeddedObject().getDataProvider().createDataSequenceByRangeRepresentation(parts(5))
                                 text.Role = "label"
                                 sequences(q).setLabel(text)
+                                ' The chart's view drew the name it had.
+                                charts.getByName(parts(1)).getEmbeddedObject().setModified(True)
                             End If
                         Next q
                     End If
