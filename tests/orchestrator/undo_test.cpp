@@ -46,6 +46,19 @@ class UndoTest : public OrchestratorTest
         OperationHandlerTestAccess::set_undo_seq(*handler, 0);
     }
 
+    // The chart parts of the workbook as it would be saved now.
+    QList<QByteArray> saved_charts() const
+    {
+        const QString path = QDir(TMP_FOLDER).filePath(QStringLiteral("charts.xlsx"));
+        handler->get_excel_handler()->workbook().saveCopyAs(path);
+        const auto package = xl::ooxml::Package::open(path);
+        QList<QByteArray> charts;
+        for (const QString& part : package ? package->partNames() : QStringList())
+            if (part.startsWith(QLatin1String("xl/charts/chart")))
+                charts << package->part(part).value_or(QByteArray());
+        return charts;
+    }
+
     QString last_two_statuses() const
     {
         const auto& s = window->statuses;
@@ -162,13 +175,8 @@ TEST_F(UndoTest, TheRestoredChartKeepsItsTrendlineLabel)
 {
     load(QStringLiteral("trendline_label.xlsx"));
     const auto label = [this] {
-        const QString path = QDir(TMP_FOLDER).filePath(QStringLiteral("label.xlsx"));
-        handler->get_excel_handler()->workbook().saveCopyAs(path);
-        const auto package = xl::ooxml::Package::open(path);
-        QByteArray chart;
-        for (const QString& part : package ? package->partNames() : QStringList())
-            if (part.startsWith(QLatin1String("xl/charts/chart")))
-                chart = package->part(part).value_or(QByteArray());
+        const QList<QByteArray> charts = saved_charts();
+        const QByteArray chart = charts.isEmpty() ? QByteArray() : charts.last();
         const qsizetype at = chart.indexOf("<c:trendlineLbl>");
         QString text = at < 0 ? QString() : QString::fromUtf8(chart.mid(at, chart.indexOf("</c:trendlineLbl>") - at));
         // The place to a thousandth of the chart: the engine keeps it relative
@@ -201,18 +209,13 @@ TEST_F(UndoTest, TheRestoredChartsKeepWhatTheProgramNotedOfThem)
 {
     load(QStringLiteral("chart_axes.xlsx"));
     const auto noted = [this] {
-        const QString path = QDir(TMP_FOLDER).filePath(QStringLiteral("noted.xlsx"));
-        handler->get_excel_handler()->workbook().saveCopyAs(path);
-        const auto package = xl::ooxml::Package::open(path);
         QStringList found;
         static const QRegularExpression kept(
             QStringLiteral("<c:tick(?:Lbl|Mark)Skip val=\"\\d+\"/>|<c:[xy]Mode val=\"factor\"/>|"
                            "<c:smooth val=\"1\"/>|<c:tx><c:v>[^<]*</c:v>"));
-        for (const QString& part : package ? package->partNames() : QStringList())
-            if (part.startsWith(QLatin1String("xl/charts/chart")))
-                for (auto it = kept.globalMatch(QString::fromUtf8(package->part(part).value_or(QByteArray())));
-                     it.hasNext();)
-                    found << it.next().captured();
+        for (const QByteArray& chart : saved_charts())
+            for (auto it = kept.globalMatch(QString::fromUtf8(chart)); it.hasNext();)
+                found << it.next().captured();
         found.sort();
         return found.join(QString()).toStdString();
     };
