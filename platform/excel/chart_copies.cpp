@@ -2,6 +2,7 @@
 
 #include "platform/excel/chart_marker_colors.h"
 #include "platform/excel/chart_names.h"
+#include "platform/excel/chart_smoothing.h"
 #include "platform/excel/chart_trendline_labels.h"
 #include "platform/excel/engine_thread.h"
 #include "platform/excel/own_properties.h"
@@ -62,7 +63,7 @@ void carryNotes(const OwnNotes& kept, const OwnNotes& had, const QString& origin
     };
     for (const char* prefix :
          {chartNamePropertyPrefix, textAxisPropertyPrefix, axisSkipsPropertyPrefix, markerFillPropertyPrefix,
-          markerBorderPropertyPrefix, trendlineLabelPlacesPropertyPrefix}) {
+          markerBorderPropertyPrefix, smoothPropertyPrefix, trendlineLabelPlacesPropertyPrefix}) {
         const QMap<QString, QString> stale = had.named(prefix);
         for (auto it = stale.cbegin(); it != stale.cend(); ++it)
             if (ofChart(it.key(), copy))

@@ -1,6 +1,7 @@
 #include "platform/excel/chart_names.h"
 
 #include "platform/excel/chart_marker_colors.h"
+#include "platform/excel/chart_smoothing.h"
 #include "platform/excel/chart_trendline_labels.h"
 #include "platform/excel/engine_thread.h"
 #include "platform/excel/own_properties.h"
@@ -441,6 +442,7 @@ void keepChartFrames(const BookState& book, const ooxml::Package& package)
                         setOwnProperty(book.model, QString::fromLatin1(axisSkipsPropertyPrefix) + chartName,
                                        skips);
                     noteMarkerColors(book.model, chartName, chartXml);
+                    noteSmoothing(book.model, chartName, chartXml);
                     keepTrendlineLabels(book.model, modelOf(shape), chartName, chartXml);
                 }
                 placeAsTheFile(sheet, shape, frames[i]);
@@ -510,6 +512,10 @@ bool writeChartFrames(const BookState& book, const OwnNotes& notes, ooxml::Packa
                     }
                 if (auto marked = withMarkerColors(notes, charts[i].name, chartXml)) {
                     chartXml = *marked;
+                    repaired = true;
+                }
+                if (auto smoothed = withSmoothing(notes, charts[i].name, chartXml)) {
+                    chartXml = *smoothed;
                     repaired = true;
                 }
                 if (auto labelled =

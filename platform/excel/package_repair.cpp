@@ -16,6 +16,7 @@
 #include "platform/excel/chart_number_formats.h"
 #include "platform/excel/chart_scatter_style.h"
 #include "platform/excel/chart_sheets.h"
+#include "platform/excel/chart_smoothing.h"
 #include "platform/excel/chart_trendline_labels.h"
 #include "platform/excel/column_widths.h"
 #include "platform/excel/condition_formats.h"
@@ -554,6 +555,7 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
                                            axisSkipsPropertyPrefix,
                                            markerFillPropertyPrefix,
                                            markerBorderPropertyPrefix,
+                                           smoothPropertyPrefix,
                                            trendlineLabelPlacesPropertyPrefix,
                                            headerMarginsPropertyPrefix,
                                            linkTipPropertyPrefix,

@@ -229,6 +229,34 @@ TEST_F(UndoTest, TheRestoredChartsKeepWhatTheProgramNotedOfThem)
     EXPECT_EQ(noted(), before);
 }
 
+// One line smoothed among straight ones: the engine smooths a chart's lines
+// together, so the smoothing of each is noted, and kept through the copy.
+TEST_F(UndoTest, TheRestoredChartKeepsEachLinesSmoothing)
+{
+    load(QStringLiteral("chart_looks.xlsx"));
+    // Each chart's series in order; the charts in any order (the parts are numbered anew).
+    const auto smoothing = [this] {
+        QStringList found;
+        static const QRegularExpression smooth(QStringLiteral("<c:smooth val=\"(\\d)\"/>"));
+        for (const QByteArray& chart : saved_charts()) {
+            QString series;
+            for (auto it = smooth.globalMatch(QString::fromUtf8(chart)); it.hasNext();)
+                series += it.next().captured(1);
+            if (!series.isEmpty())
+                found << series;
+        }
+        found.sort();
+        return found.join(QLatin1Char(' ')).toStdString();
+    };
+    const std::string before = smoothing();
+    ASSERT_EQ(before, "01 1");
+    change_to(QStringLiteral("one"));
+    handler->undo_operation();
+    EXPECT_EQ(smoothing(), before);
+    handler->redo_operation();
+    EXPECT_EQ(smoothing(), before);
+}
+
 TEST_F(UndoTest, NewChangeAfterUndoDropsTheUndoneSteps)
 {
     change_to(QStringLiteral("one"));

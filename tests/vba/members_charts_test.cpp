@@ -545,9 +545,31 @@ const MemberCase kCases[] = {
            "ch.SeriesCollection(1).MarkerStyle = xlMarkerStyleNone\n"
            "Probe = ch.SeriesCollection(1).MarkerStyle",
      "-4142", "InStr(" CHART_XML ", \"<c:symbol val=\"\"none\"\"/>\") > 0"},
-    {"Series_SmoothOfOneOfSeveralFails",
-     WEEKS "ch.ChartType = xlLine\nch.SetSourceData Range(\"B1:C6\")\nch.SeriesCollection(2).Smooth = True",
-     "fails: Series.Smooth on one series of a chart of several", ""},
+    // One line smoothed among straight ones (the engine smooths a chart type's lines together), and
+    // all of them in turn, as "smooth lines" is written; a deleted series takes its smoothing along.
+    {"Series_SmoothedOneOfSeveral",
+     WEEKS "ch.ChartType = xlLine\nch.SetSourceData Range(\"B1:C6\")\nch.SeriesCollection(2).Smooth = True\n"
+           "Probe = ch.SeriesCollection(1).Smooth & \" \" & ch.SeriesCollection(2).Smooth",
+     "False True",
+     "InStr(" CHART_XML ", \"<c:smooth val=\"\"0\"\"/>\") > 0 And InStr(" CHART_XML
+     ", \"<c:smooth val=\"\"0\"\"/>\") < InStr(" CHART_XML ", \"<c:smooth val=\"\"1\"\"/>\")"},
+    {"Series_SmoothedInTurnThenOneStraightAgain",
+     WEEKS "Dim s As Series\nch.ChartType = xlLine\nch.SetSourceData Range(\"B1:C6\")\n"
+           "For Each s In ch.SeriesCollection\n    s.Smooth = True\nNext s\n"
+           "Probe = ch.SeriesCollection(1).Smooth & \" \" & ch.SeriesCollection(2).Smooth\n"
+           "ch.SeriesCollection(1).Smooth = False\n"
+           "Probe = Probe & \" \" & ch.SeriesCollection(1).Smooth & \" \" & ch.SeriesCollection(2).Smooth",
+     "True True False True",
+     "InStr(" CHART_XML ", \"<c:smooth val=\"\"0\"\"/>\") > 0 And InStr(" CHART_XML
+     ", \"<c:smooth val=\"\"0\"\"/>\") < InStr(" CHART_XML ", \"<c:smooth val=\"\"1\"\"/>\")"},
+    {"Series_SmoothingGoesWithADeletedSeries",
+     WEEKS "ch.ChartType = xlLine\nch.SetSourceData Range(\"A1:C6\")\nch.SeriesCollection(2).Smooth = True\n"
+           "ch.SeriesCollection(1).Delete\n"
+           "Probe = ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(1).Smooth & \" \" & "
+           "ch.SeriesCollection(2).Smooth",
+     "2 True False",
+     "InStr(" CHART_XML ", \"<c:smooth val=\"\"1\"\"/>\") < InStr(" CHART_XML
+     ", \"<c:smooth val=\"\"0\"\"/>\") And InStr(" CHART_XML ", \"<c:smooth val=\"\"1\"\"/>\") > 0"},
 
     // The line's format.
     {"Series_FormatLine",

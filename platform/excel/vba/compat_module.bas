@@ -10913,7 +10913,7 @@ End Sub
 ' cell ("!A1") or a table (":Table1"). A sheet's name may hold "!" but never ":".
 Private Function XlC_IsSheetNote(key As String, sheet As String) As Boolean
     Dim rest As String, after As String
-    If Left(key, 3) <> "Orv" Or InStr(key, ":") = 0 Or Left(key, 13) = "OrvChartName:" Or Left(key, 12) = "OrvTextAxis:" Or Left(key, 13) = "OrvAxisSkips:" Or Left(key, 24) = "OrvTrendlineLabelPlaces:" Or Left(key, 14) = "OrvMarkerFill:" Or Left(key, 16) = "OrvMarkerBorder:" Or Left(key, 14) = "OrvTableStyle:" Or Left(key, 21) = "OrvCalculatedColumns:" Then Exit Function
+    If Left(key, 3) <> "Orv" Or InStr(key, ":") = 0 Or Left(key, 13) = "OrvChartName:" Or Left(key, 12) = "OrvTextAxis:" Or Left(key, 13) = "OrvAxisSkips:" Or Left(key, 24) = "OrvTrendlineLabelPlaces:" Or Left(key, 14) = "OrvMarkerFill:" Or Left(key, 16) = "OrvMarkerBorder:" Or Left(key, 10) = "OrvSmooth:" Or Left(key, 14) = "OrvTableStyle:" Or Left(key, 21) = "OrvCalculatedColumns:" Then Exit Function
     rest = Mid(key, InStr(key, ":") + 1)
     If Left(rest, Len(sheet)) <> sheet Then Exit Function
     after = Mid(rest, Len(sheet) + 1)

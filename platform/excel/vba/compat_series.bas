@@ -541,19 +541,36 @@ Public Property Let MarkerSize(value As Long)
     series.Symbol = symbol
 End Property
 
-' The engine smooths the lines of a whole chart at once, so a series may take
-' a smoothing other than the chart's only when it is the chart's only series.
+' The engine smooths the lines of a chart type all at once. A series of
+' several in its chart type that is to be smoothed otherwise is noted
+' ("OrvSmooth:<chart>:<series>", "1" or "0"), which every save writes; once
+' all of them are smoothed alike, the chart type draws them so.
 Public Property Get Smooth() As Boolean
-    Smooth = Holder().CurveStyle <> com.sun.star.chart2.CurveStyle.LINES
+    Dim noted As String
+    If mChartName <> "" Then noted = XlC_NoteOf("OrvSmooth:" & mChartName & ":" & mIndex)
+    If noted = "" Then Smooth = Holder().CurveStyle <> com.sun.star.chart2.CurveStyle.LINES Else Smooth = noted = "1"
 End Property
 
 Public Property Let Smooth(value As Boolean)
-    Dim t, current As Boolean
-    t = Holder()
-    current = t.CurveStyle <> com.sun.star.chart2.CurveStyle.LINES
-    If current = value Then Exit Property
-    If UBound(t.getDataSeries()) > 0 Then Err.Raise 1004, , "Series.Smooth on one series of a chart of several is not supported on this engine (it smooths a chart's lines all together); use ChartType = xlXYScatterSmooth or xlLine for all of them"
+    Dim t, place, first As Long, i As Long, drawn As Boolean, noted As String, alike As Boolean
+    t = Holder(place)
+    drawn = t.CurveStyle <> com.sun.star.chart2.CurveStyle.LINES
+    first = mIndex - place
+    alike = True
+    For i = first To first + UBound(t.getDataSeries())
+        If i <> mIndex And mChartName <> "" Then noted = XlC_NoteOf("OrvSmooth:" & mChartName & ":" & i) Else noted = ""
+        If noted = "" Then alike = alike And drawn = value Else alike = alike And (noted = "1") = value
+    Next i
+    If Not alike Then
+        If mChartName = "" Then Err.Raise 1004, , "Series.Smooth on one series of several of a chart reached without its ChartObject is not supported on this engine; use ChartType = xlXYScatterSmooth or set it on each series through ChartObjects(i).Chart"
+        XlC_Note "OrvSmooth:" & mChartName & ":" & mIndex, IIf(value, "1", "0")
+        Exit Property
+    End If
     If value Then t.CurveStyle = com.sun.star.chart2.CurveStyle.CUBIC_SPLINES Else t.CurveStyle = com.sun.star.chart2.CurveStyle.LINES
+    If mChartName = "" Then Exit Property
+    For i = first To first + UBound(t.getDataSeries())
+        If XlC_NoteOf("OrvSmooth:" & mChartName & ":" & i) <> "" Then XlC_Note "OrvSmooth:" & mChartName & ":" & i, ""
+    Next i
 End Property
 
 ' Series.ErrorBar Direction, Include, Type, Amount: error bars on the values
@@ -801,8 +818,8 @@ Public Sub Delete()
     count = SeriesCount()
     Holder().removeDataSeries(Row())
     If mChartName = "" Then Exit Sub
-    ' The markers' notes of the series after it move up with them.
-    For Each kind In Array("OrvMarkerFill:", "OrvMarkerBorder:")
+    ' The markers' and smoothing's notes of the series after it move up with them.
+    For Each kind In Array("OrvMarkerFill:", "OrvMarkerBorder:", "OrvSmooth:")
         For i = mIndex To count
             key = kind & mChartName & ":" & i
             nextOne = ""

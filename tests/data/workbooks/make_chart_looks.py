@@ -3,7 +3,7 @@
 
 Sheet "Data": months and two regions in A1:C5, a stacked bar chart with its
 and its axes' titles, values shown and the legend below; a line chart with
-markers, not smoothed, without a legend; a pie with percentages shown; a
+markers, North's line straight and South's smoothed, without a legend; a pie with percentages shown; a
 scatter chart with triangle markers and a linear trend line.
 """
 import sys
@@ -39,7 +39,7 @@ line.add_data(data, titles_from_data=True)
 line.set_categories(cats)
 for s in line.series:
     s.marker.symbol = "circle"
-    s.smooth = False
+    s.smooth = s is line.series[1]
 line.legend = None
 ws.add_chart(line, "E20")
 pie = PieChart()
