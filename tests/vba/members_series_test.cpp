@@ -334,6 +334,20 @@ const MemberCase kCases[] = {
      "Worksheets.Add.Name = \"Scratch\"\nWorksheets(\"Scratch\").Delete\n"
      "Probe = Worksheets.Count & \" \" & ActiveSheet.ChartObjects(1).Chart.SeriesCollection(1).Name",
      "1 South", "InStr(ChartXml(), \"<c:tx><c:v>South</c:v></c:tx>\") > 0"},
+    // An insert moving A1 (a title row put above the data, a column before it) turned the names
+    // into references to a cell: "North" read "Week"; one elsewhere never did.
+    {"Series_TextNameStaysWhenCellsAreInsertedAtA1",
+     "Range(\"A1:C1\").Value = Array(\"Week\", \"Sales\", \"COGS\")\n"
+     "Range(\"A2:C2\").Value = Array(1, 10, 4): Range(\"A3:C3\").Value = Array(2, 14, 6)\n"
+     "Dim ch As Chart\nSet ch = ActiveSheet.ChartObjects.Add(200, 20, 360, 220).Chart\n"
+     "ch.ChartType = xlLine\nch.SetSourceData Range(\"B1:C3\")\n"
+     "ch.SeriesCollection(1).Name = \"North\": ch.SeriesCollection(2).Name = \"South\"\n"
+     "Rows(1).Insert\nRange(\"A1\").Value = \"Weekly sales\"\nProbe = ch.SeriesCollection(1).Name\n"
+     "With Columns(\"A\")\n    .Insert\nEnd With\nRange(\"A1\").Insert Shift:=xlDown\n"
+     "Probe = Probe & \" \" & ch.SeriesCollection(1).Name & \" \" & ch.SeriesCollection(2).Name",
+     "North North South",
+     "InStr(ChartXml(), \"<c:tx><c:v>North</c:v></c:tx>\") > 0 And InStr(ChartXml(), "
+     "\"<c:tx><c:v>South</c:v></c:tx>\") > 0"},
 };
 
 ORV_MEMBER_SUITE(MembersSeries, kCases);

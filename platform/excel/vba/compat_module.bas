@@ -7697,12 +7697,27 @@ Private Function XlC_CharactersRoom(whole, start, length)
     If Err.Number = 0 And room > 0 And length > room Then XlC_CharactersRoom = room
 End Function
 
-' Range.Insert [Shift], [CopyOrigin]: without Shift whole columns move right,
-' as in Excel (the engine inserted nothing for columns from A on), any other
-' range down. Whole rows inserted take the height of the row above them (of
-' the row below at the top), as Excel's do: the engine gave them its own
-' 12.8 points, as set by hand, so a title typed into one stood cut off.
+' Range.Insert [Shift], [CopyOrigin]. An insert that moves A1 turns the
+' series' names given as text of the sheet's charts into references to a cell
+' (the engine's: "North" read "Week"), so they are put back.
 Private Sub XlC_InsertCells(target, shift, copyOrigin)
+    Dim document, names
+    If target.Row > 1 And target.Column > 1 Then
+        XlC_InsertRange target, shift, copyOrigin
+        Exit Sub
+    End If
+    document = XlC_DocumentOf(target.Cells(1, 1))
+    names = XlC_TextSeriesNames(document)
+    XlC_InsertRange target, shift, copyOrigin
+    If UBound(names) >= 0 Then XlC_PutBackTextSeriesNames document, names
+End Sub
+
+' Without Shift whole columns move right, as in Excel (the engine inserted
+' nothing for columns from A on), any other range down. Whole rows inserted
+' take the height of the row above them (of the row below at the top), as
+' Excel's do: the engine gave them its own 12.8 points, as set by hand, so a
+' title typed into one stood cut off.
+Private Sub XlC_InsertRange(target, shift, copyOrigin)
     Dim first As Long, count As Long, sheet, lines, source, inserted, direction, cut
     If XlC_SheetsProtected() Then XlC_NeedRowsChangeable target, "Insert", "AllowInsertingRows", "AllowInsertingColumns"
     If Not XlC_CutSource Is Nothing Then
