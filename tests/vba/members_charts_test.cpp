@@ -545,6 +545,20 @@ const MemberCase kCases[] = {
            "ch.SeriesCollection(1).MarkerStyle = xlMarkerStyleNone\n"
            "Probe = ch.SeriesCollection(1).MarkerStyle",
      "-4142", "InStr(" CHART_XML ", \"<c:symbol val=\"\"none\"\"/>\") > 0"},
+    // A copy of the sheet has its charts as Excel's: the engine named the copied chart anew ("Object 1"),
+    // so ChartObjects("Sales chart") of the copy failed and its noted looks (axis skips, a line's
+    // smoothing) were lost.
+    {"ChartObject_OfACopiedSheetKeepsItsNameAndLooks",
+     WEEKS "ch.ChartType = xlLine\nch.SetSourceData Range(\"B1:C6\")\nco.Name = \"Sales chart\"\n"
+           "ch.Axes(xlCategory).TickLabelSpacing = 2\nch.SeriesCollection(2).Smooth = True\n"
+           "ActiveSheet.Copy After:=ActiveSheet\n"
+           "Dim copied As Chart\nSet copied = ActiveSheet.ChartObjects(\"Sales chart\").Chart\n"
+           "Probe = ActiveSheet.Name & \" \" & copied.Axes(xlCategory).TickLabelSpacing & \" \" & "
+           "copied.SeriesCollection(1).Smooth & \" \" & copied.SeriesCollection(2).Smooth & \" \" & "
+           "Worksheets(1).ChartObjects(1).Name",
+     "Sheet1 (2) 2 False True Sales chart",
+     "InStr(ChartXmlAt(2), \"<c:tickLblSkip val=\"\"2\"\"/>\") > 0 And InStr(ChartXmlAt(2), \"<c:smooth "
+     "val=\"\"1\"\"/>\") > 0 And PartHas(\"xl/drawings/drawing2.xml\", \"name=\"\"Sales chart\"\"\")"},
     // One line smoothed among straight ones (the engine smooths a chart type's lines together), and
     // all of them in turn, as "smooth lines" is written; a deleted series takes its smoothing along.
     {"Series_SmoothedOneOfSeveral",

@@ -10906,7 +10906,49 @@ End Sub
 ' formats (its rows of the workbook's standard height grow with their text).
 Private Sub XlC_CopySheetNotes(source As String, copy As String)
     XlC_TakeSheetNotes source, copy, False
+    XlC_CopyChartNotes source, copy
 End Sub
+
+' The notes of a chart go by the engine's name of it, which the engine gives
+' anew to the charts of a sheet it copies ("Object 1", where Excel's copy is
+' "Sales chart" as its original): each chart of the copy takes the notes of
+' the chart it is a copy of, and none a chart of its name deleted before left.
+Private Sub XlC_CopyChartNotes(source As String, copy As String)
+    Dim from, into, props, notes, i As Long, n As Long, key As String, prefix, original As String, named As String
+    from = ThisComponent.Sheets.getByName(source).getCharts()
+    into = ThisComponent.Sheets.getByName(copy).getCharts()
+    If from.getCount() = 0 Or from.getCount() <> into.getCount() Then Exit Sub
+    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
+    notes = props.getPropertyValues()
+    For i = 0 To from.getCount() - 1
+        original = from.getByIndex(i).getName()
+        named = into.getByIndex(i).getName()
+        For n = LBound(notes) To UBound(notes)
+            key = notes(n).Name
+            For Each prefix In XlC_ChartNotePrefixes()
+                If XlC_IsNoteOfChart(key, prefix, named) Then props.removeProperty(key)
+            Next prefix
+        Next n
+        For n = LBound(notes) To UBound(notes)
+            key = notes(n).Name
+            For Each prefix In XlC_ChartNotePrefixes()
+                If XlC_IsNoteOfChart(key, prefix, original) Then XlC_Note prefix & named & Mid(key, Len(prefix & original) + 1), notes(n).Value
+            Next prefix
+        Next n
+        ' A chart Excel knows by the engine's name keeps that name.
+        If XlC_NoteOf("OrvChartName:" & named) = "" Then XlC_Note "OrvChartName:" & named, original
+    Next i
+End Sub
+
+' The notes the program keeps of a chart, each named by a prefix, the
+' engine's name of the chart and, for a series' note, ":" and the series.
+Private Function XlC_ChartNotePrefixes()
+    XlC_ChartNotePrefixes = Array("OrvChartName:", "OrvTextAxis:", "OrvAxisSkips:", "OrvTrendlineLabelPlaces:", "OrvMarkerFill:", "OrvMarkerBorder:", "OrvSmooth:")
+End Function
+
+Private Function XlC_IsNoteOfChart(key As String, prefix, chart As String) As Boolean
+    XlC_IsNoteOfChart = key = prefix & chart Or Left(key, Len(prefix & chart) + 1) = prefix & chart & ":"
+End Function
 
 Private Sub XlC_TakeSheetNotes(oldName As String, newName As String, moved As Boolean)
     Dim props, notes, i As Long, key As String
@@ -10927,8 +10969,11 @@ End Sub
 ' Whether the note `key` is about the sheet `sheet`: its name, then nothing, a
 ' cell ("!A1") or a table (":Table1"). A sheet's name may hold "!" but never ":".
 Private Function XlC_IsSheetNote(key As String, sheet As String) As Boolean
-    Dim rest As String, after As String
-    If Left(key, 3) <> "Orv" Or InStr(key, ":") = 0 Or Left(key, 13) = "OrvChartName:" Or Left(key, 12) = "OrvTextAxis:" Or Left(key, 13) = "OrvAxisSkips:" Or Left(key, 24) = "OrvTrendlineLabelPlaces:" Or Left(key, 14) = "OrvMarkerFill:" Or Left(key, 16) = "OrvMarkerBorder:" Or Left(key, 10) = "OrvSmooth:" Or Left(key, 14) = "OrvTableStyle:" Or Left(key, 21) = "OrvCalculatedColumns:" Then Exit Function
+    Dim rest As String, after As String, prefix
+    If Left(key, 3) <> "Orv" Or InStr(key, ":") = 0 Or Left(key, 14) = "OrvTableStyle:" Or Left(key, 21) = "OrvCalculatedColumns:" Then Exit Function
+    For Each prefix In XlC_ChartNotePrefixes()
+        If Left(key, Len(prefix)) = prefix Then Exit Function
+    Next prefix
     rest = Mid(key, InStr(key, ":") + 1)
     If Left(rest, Len(sheet)) <> sheet Then Exit Function
     after = Mid(rest, Len(sheet) + 1)
