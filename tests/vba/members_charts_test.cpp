@@ -1053,6 +1053,26 @@ const MemberCase kCases[] = {
            "Probe = Probe & \"|\" & ch.Axes(xlCategory).CategoryType\n"
            "On Error Resume Next\nch.Axes(xlValue).CategoryType = xlCategoryScale\nProbe = Probe & \"|\" & Err.Number",
      "-4105|2|3|1004", "InStr(ChartXml(), \"<c:dateAx>\") > 0"},
+    // A time scale's units and steps (438 and the engine's message naming nothing before): left
+    // automatic they read as Excel chooses them for monthly dates; set in a With block as written for
+    // "one label every two months" and read back; an automatic step again; a unit Excel lacks fails.
+    {"Axes_TimeScaleUnitsAndSteps",
+     "Dim ch As Chart\nRange(\"A1:B1\").Value = Array(\"Month\", \"Sales\")\n"
+     "Range(\"A2:A5\").Value = Application.Transpose(Array(#1/1/2024#, #2/1/2024#, #3/1/2024#, #5/1/2024#))\n"
+     "Range(\"B2:B5\").Value = Application.Transpose(Array(1200, 1400, 900, 1700))\n"
+     "Set ch = ActiveSheet.ChartObjects.Add(200, 20, 360, 220).Chart\nch.ChartType = xlLine\n"
+     "ch.SetSourceData Range(\"A1:B5\")\nWith ch.Axes(xlCategory)\n"
+     "    Probe = .BaseUnit & \" \" & .BaseUnitIsAuto & \" \" & .MajorUnitScale & \" \" & .MajorUnit\n"
+     "    .CategoryType = xlTimeScale\n    .BaseUnit = xlMonths\n    .MajorUnitScale = xlMonths\n"
+     "    .MajorUnit = 2\n    .MinorUnitScale = xlDays\nEnd With\n"
+     "Probe = Probe & \"|\" & ch.Axes(xlCategory).BaseUnit & \" \" & ch.Axes(xlCategory).BaseUnitIsAuto & \" \" & "
+     "ch.Axes(xlCategory).MajorUnit & \" \" & ch.Axes(xlCategory).MajorUnitIsAuto & \" \" & "
+     "ch.Axes(xlCategory).MinorUnitScale\nch.Axes(xlCategory).MinorUnitIsAuto = True\n"
+     "Probe = Probe & \" \" & ch.Axes(xlCategory).MinorUnitIsAuto & \" \" & ch.Axes(xlCategory).MajorUnit\n"
+     "On Error Resume Next\nch.Axes(xlCategory).BaseUnit = 5\nProbe = Probe & \"|\" & Err.Number",
+     "1 True 1 1|1 False 2 False 0 True 2|1004",
+     "InStr(ChartXml(), \"<c:baseTimeUnit val=\"\"months\"\"/><c:majorUnit val=\"\"2\"\"/><c:majorTimeUnit "
+     "val=\"\"months\"\"/>\") > 0"},
     // Where the axes cross: the category axis at a value of the value axis, the value axis at the
     // last category, also in a With block; read back (the engine took CrossesAt silently, without a
     // crossing, failed on Crosses with a message naming nothing, and read 0 and automatic).

@@ -8002,6 +8002,10 @@ Private Sub XlC_AxisLayout(chart, axis, member As String, value)
         XlC_SetCategoryType chart, axis, value
         Exit Sub
     End If
+    If XlC_IsTimeUnitMember(member) Then
+        XlC_SetTimeUnit chart, axis, member, value
+        Exit Sub
+    End If
     If member = "Crosses" Or member = "CrossesAt" Then
         target = XlC_Crossing(chart, axis)
         If member = "CrossesAt" Then
@@ -8072,6 +8076,10 @@ Private Function XlC_AxisLayoutOf(chart, axis, member As String)
     End If
     If member = "CategoryType" Then
         XlC_AxisLayoutOf = XlC_CategoryTypeOf(chart, axis)
+        Exit Function
+    End If
+    If XlC_IsTimeUnitMember(member) Then
+        XlC_AxisLayoutOf = XlC_TimeUnitOf(chart, axis, member)
         Exit Function
     End If
     If member = "DisplayUnit" Then
@@ -8200,6 +8208,83 @@ Private Function XlC_CategoryTypeOf(chart, axis)
     End If
 End Function
 
+' Axis.BaseUnit, MajorUnitScale and MinorUnitScale (xlDays 0, xlMonths 1,
+' xlYears 2) and BaseUnitIsAuto of a category axis: the units of its time
+' scale, which are the engine's time increment in the same numbers (its axes
+' lacked the members: 438). A unit left automatic reads as Excel chooses it,
+' the longest unit every step between the dates keeps to.
+Private Function XlC_IsTimeUnitMember(member As String) As Boolean
+    Select Case member
+        Case "BaseUnit", "BaseUnitIsAuto", "MajorUnitScale", "MinorUnitScale": XlC_IsTimeUnitMember = True
+    End Select
+End Function
+
+Private Sub XlC_SetTimeUnit(chart, axis, member As String, value)
+    Dim target, scale, increment, fresh As New com.sun.star.chart.TimeIncrement, interval As New com.sun.star.chart.TimeInterval
+    target = XlC_CategoryAxis(chart, axis)
+    scale = target.getScaleData()
+    increment = scale.TimeIncrement
+    If member = "BaseUnitIsAuto" Then
+        If Not CBool(value) Then Exit Sub
+        fresh.MajorTimeInterval = increment.MajorTimeInterval
+        fresh.MinorTimeInterval = increment.MinorTimeInterval
+        increment = fresh
+    Else
+        If value < 0 Or value > 2 Then Err.Raise 1004, , "Axis." & member & " " & value & " does not exist; use xlDays, xlMonths or xlYears"
+        If member = "BaseUnit" Then
+            increment.TimeResolution = CLng(value)
+        Else
+            interval.Number = 1
+            interval.TimeUnit = CLng(value)
+            If member = "MajorUnitScale" Then
+                If Not IsEmpty(increment.MajorTimeInterval) Then interval.Number = increment.MajorTimeInterval.Number
+                increment.MajorTimeInterval = interval
+            Else
+                If Not IsEmpty(increment.MinorTimeInterval) Then interval.Number = increment.MinorTimeInterval.Number
+                increment.MinorTimeInterval = interval
+            End If
+        End If
+    End If
+    scale.TimeIncrement = increment
+    target.setScaleData(scale)
+End Sub
+
+Private Function XlC_TimeUnitOf(chart, axis, member As String)
+    Dim increment, unit
+    increment = XlC_CategoryAxis(chart, axis).getScaleData().TimeIncrement
+    Select Case member
+        Case "BaseUnitIsAuto"
+            XlC_TimeUnitOf = IsEmpty(increment.TimeResolution)
+            Exit Function
+        Case "BaseUnit": unit = increment.TimeResolution
+        Case "MajorUnitScale": If Not IsEmpty(increment.MajorTimeInterval) Then unit = increment.MajorTimeInterval.TimeUnit
+        Case "MinorUnitScale": If Not IsEmpty(increment.MinorTimeInterval) Then unit = increment.MinorTimeInterval.TimeUnit
+    End Select
+    If IsEmpty(unit) And member <> "BaseUnit" Then unit = increment.TimeResolution
+    If IsEmpty(unit) Then unit = XlC_DatesUnit(chart)
+    XlC_TimeUnitOf = CLng(unit)
+End Function
+
+' The longest unit (xlYears 2, xlMonths 1, xlDays 0) that every one of the
+' chart's category dates falls on alike: the same day of the month, then the
+' same month too.
+Private Function XlC_DatesUnit(chart) As Long
+    Dim categories, dates, i As Long, sameDay As Boolean, sameMonth As Boolean, first As Date, d As Date
+    categories = XlC_ChartDocument(chart).getFirstDiagram().getCoordinateSystems()(0).getAxisByDimension(0, 0).getScaleData().Categories
+    If IsNull(categories) Then Exit Function
+    dates = categories.getValues().getData()
+    sameDay = True
+    sameMonth = True
+    For i = 0 To UBound(dates)
+        If Not IsNumeric(dates(i)) Then Exit Function
+        d = CDate(dates(i))
+        If i = 0 Then first = d
+        sameDay = sameDay And Day(d) = Day(first)
+        sameMonth = sameMonth And Month(d) = Month(first)
+    Next i
+    If sameDay Then XlC_DatesUnit = IIf(sameMonth, 2, 1)
+End Function
+
 ' The chart's category axis (the engine's), raising as Excel does for an axis
 ' that has no category type.
 Private Function XlC_CategoryAxis(chart, axis)
@@ -8227,7 +8312,11 @@ Private Sub XlC_AxisScale(chart, axis, member As String, value)
         Exit Sub
     End If
     If IsEmpty(target) Then
-        CallByName chart.Axes(axis), member, VbLet, value
+        If XlC_IsTimeStep(chart, axis, member) Then
+            XlC_SetTimeStep chart, axis, member, value
+        Else
+            CallByName chart.Axes(axis), member, VbLet, value
+        End If
         Exit Sub
     End If
     uno = XlC_ScaleProperty(member)
@@ -8248,10 +8337,58 @@ Private Function XlC_AxisScaleOf(chart, axis, member As String)
         If Not IsEmpty(target) Then
             If target.Logarithmic Then XlC_AxisScaleOf = -4133
         End If
+    ElseIf XlC_IsTimeStep(chart, axis, member) Then
+        XlC_AxisScaleOf = XlC_TimeStepOf(chart, axis, member)
     ElseIf IsEmpty(target) Then
         XlC_AxisScaleOf = CallByName(chart.Axes(axis), member, VbGet)
     Else
         XlC_AxisScaleOf = target.getPropertyValue(XlC_ScaleProperty(member))
+    End If
+End Function
+
+' MajorUnit, MinorUnit and their IsAuto of a category axis on a time scale:
+' the steps between its marks, counted in MajorUnitScale and MinorUnitScale
+' (the engine's time intervals; its axes failed on them with a message naming
+' nothing). A step set without its unit is in the axis' base unit.
+Private Function XlC_IsTimeStep(chart, axis, member As String) As Boolean
+    Dim scale
+    If axis <> 1 Or Left(member, 5) <> "Major" And Left(member, 5) <> "Minor" Then Exit Function
+    scale = XlC_ChartDocument(chart).getFirstDiagram().getCoordinateSystems()(0).getAxisByDimension(0, 0).getScaleData()
+    XlC_IsTimeStep = scale.AxisType = com.sun.star.chart2.AxisType.DATE Or (scale.AutoDateAxis And XlC_IsDateChart(chart))
+End Function
+
+Private Sub XlC_SetTimeStep(chart, axis, member As String, value)
+    Dim target, scale, increment, fresh As New com.sun.star.chart.TimeIncrement, interval As New com.sun.star.chart.TimeInterval, major As Boolean
+    target = XlC_CategoryAxis(chart, axis)
+    scale = target.getScaleData()
+    increment = scale.TimeIncrement
+    major = Left(member, 5) = "Major"
+    If Right(member, 6) = "IsAuto" Then
+        ' An automatic step is no interval at all.
+        If Not CBool(value) Then Exit Sub
+        fresh.TimeResolution = increment.TimeResolution
+        If major Then fresh.MinorTimeInterval = increment.MinorTimeInterval Else fresh.MajorTimeInterval = increment.MajorTimeInterval
+        increment = fresh
+    Else
+        If value <= 0 Then Err.Raise 1004, , "Axis." & member & " must be more than 0"
+        interval.TimeUnit = XlC_TimeUnitOf(chart, axis, IIf(major, "MajorUnitScale", "MinorUnitScale"))
+        interval.Number = CLng(value)
+        If major Then increment.MajorTimeInterval = interval Else increment.MinorTimeInterval = interval
+    End If
+    scale.TimeIncrement = increment
+    target.setScaleData(scale)
+End Sub
+
+Private Function XlC_TimeStepOf(chart, axis, member As String)
+    Dim increment, interval
+    increment = XlC_CategoryAxis(chart, axis).getScaleData().TimeIncrement
+    If Left(member, 5) = "Major" Then interval = increment.MajorTimeInterval Else interval = increment.MinorTimeInterval
+    If Right(member, 6) = "IsAuto" Then
+        XlC_TimeStepOf = IsEmpty(interval)
+    ElseIf IsEmpty(interval) Then
+        XlC_TimeStepOf = 1
+    Else
+        XlC_TimeStepOf = interval.Number
     End If
 End Function
 

@@ -747,14 +747,16 @@ void writeAxisGridlines(RewriteContext& c, const Assignment& a)
 
 // Chart.Axes(Type[, AxisGroup]).ReversePlotOrder, TickLabelPosition,
 // DisplayUnit, HasDisplayUnitLabel, AxisBetweenCategories, CategoryType,
-// Crosses, CrossesAt, TickLabelSpacing, TickMarkSpacing = v, also in a With
-// block over the axis, and their reads: the engine's axes fail on the first,
-// the third and Crosses with a message naming nothing (BasicErrorException),
-// took CrossesAt silently without a crossing, and lack the others.
+// BaseUnit, BaseUnitIsAuto, MajorUnitScale, MinorUnitScale, Crosses,
+// CrossesAt, TickLabelSpacing, TickMarkSpacing = v, also in a With block over
+// the axis, and their reads: the engine's axes fail on the first, the third
+// and Crosses with a message naming nothing (BasicErrorException), took
+// CrossesAt silently without a crossing, and lack the others.
 bool isAxisLayoutMember(const Token& t)
 {
     return t.is("ReversePlotOrder") || t.is("TickLabelPosition") || t.is("DisplayUnit") ||
            t.is("HasDisplayUnitLabel") || t.is("AxisBetweenCategories") || t.is("CategoryType") ||
+           t.is("BaseUnit") || t.is("BaseUnitIsAuto") || t.is("MajorUnitScale") || t.is("MinorUnitScale") ||
            t.is("Crosses") || t.is("CrossesAt") || t.is("TickLabelSpacing") || t.is("TickMarkSpacing");
 }
 
