@@ -1053,6 +1053,16 @@ const MemberCase kCases[] = {
            "Probe = Probe & \"|\" & ch.Axes(xlCategory).CategoryType\n"
            "On Error Resume Next\nch.Axes(xlValue).CategoryType = xlCategoryScale\nProbe = Probe & \"|\" & Err.Number",
      "-4105|2|3|1004", "InStr(ChartXml(), \"<c:dateAx>\") > 0"},
+    // Chart.Refresh in the ways macros reach the chart (438 before); a pivot cache's is its own.
+    {"Chart_Refresh",
+     WEEKS "ch.ChartType = xlLine\nch.SetSourceData Range(\"B1:C6\")\nRange(\"B2\").Value = 50\nch.Refresh\n"
+           "co.Chart.Refresh\nActiveSheet.ChartObjects(1).Chart.Refresh\nWith ch\n    .Refresh\nEnd With\n"
+           "co.Activate\nActiveChart.Refresh\n"
+           "Dim pt As PivotTable\nSet pt = ThisWorkbook.PivotCaches.Create(xlDatabase, Range(\"A1:C6\"))"
+           ".CreatePivotTable(Range(\"H1\"), \"Weeks\")\npt.AddDataField pt.PivotFields(\"Sales\"), \"Total\", xlSum\n"
+           "Range(\"B3\").Value = 20\npt.PivotCache.Refresh\n"
+           "Probe = ch.SeriesCollection(1).Values(1) & \" \" & pt.DataBodyRange.Cells(1, 1).Value",
+     "50 116", ""},
     // A time scale's units and steps (438 and the engine's message naming nothing before): left
     // automatic they read as Excel chooses them for monthly dates; set in a With block as written for
     // "one label every two months" and read back; an automatic step again; a unit Excel lacks fails.

@@ -7116,6 +7116,12 @@ Private Sub XlC_NameChart(chart, name)
     XlC_Note "OrvChartName:" & XlC_ChartShape(chart).PersistName, CStr(name)
 End Sub
 
+' Chart.Refresh: the chart drawn again (its view draws what it had drawn
+' until its document changes).
+Private Sub XlC_RefreshChart(chart)
+    XlC_ChartDocument(chart).setModified(True)
+End Sub
+
 ' Shape.HasChart and Shape.Chart: a chart's shape is its ChartObject's. The
 ' shape of Shapes.AddChart2 is the chart's ChartObject here.
 Private Function XlC_HasChart(shape) As Boolean

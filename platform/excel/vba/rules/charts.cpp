@@ -1376,6 +1376,39 @@ void writeChartActivation(RewriteContext& c, const Statement& s)
     c.note(QStringLiteral("ActiveChart"));
 }
 
+// X.Refresh of a chart (ActiveChart, a name declared As Chart, ….Chart, or in
+// a With block over a chart): the engine's charts lack it (438). They draw
+// their data's changes themselves; the refresh draws the chart again.
+int chartRefresh(const RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "Refresh");
+    if (k < 1 || k + 1 != c.size(s))
+        return -1;
+    if (k == 1)
+        return c.isLeadingDot(s, 0) && !c.withStack.empty() && c.chartWiths.contains(c.withStack.size() - 1)
+                   ? k
+                   : -1;
+    const Token& owner = c.tok(s, k - 2);
+    if (owner.is("Chart") && c.isOp(s, k - 3, "."))
+        return k;
+    const bool named = owner.is("ActiveChart") ||
+                       (owner.kind == TokenKind::Identifier && c.isChartName(s.procedure, owner.text));
+    return k == 2 && named ? k : -1;
+}
+
+bool matchesChartRefresh(const RewriteContext& c, const Statement& s)
+{
+    return chartRefresh(c, s) >= 0;
+}
+
+void writeChartRefresh(RewriteContext& c, const Statement& s)
+{
+    const int k = chartRefresh(c, s);
+    const QString chart = k == 1 ? c.withStack.back() : c.text(s, 0, k - 1);
+    c.replace(s, 0, c.size(s), QStringLiteral("XlC_RefreshChart %1").arg(chart));
+    c.note(QStringLiteral("Chart.Refresh"));
+}
+
 // The chart elements XlC_SetElement sets, by their constants' names: the
 // engine has none of the constants, and they are written as their numbers
 // here rather than declared for every macro. Another element's name stays as
@@ -1493,6 +1526,7 @@ const TokenRule kChartNameRead{"Chart.Name (read)", matchesChartNameRead, writeC
 const StatementRule kChartActivation{"ChartObject.Select, Activate", matchesChartActivation,
                                      writeChartActivation, true};
 const StatementRule kSetElement{"Chart.SetElement", matchesSetElement, writeSetElement, true};
+const StatementRule kChartRefresh{"Chart.Refresh", matchesChartRefresh, writeChartRefresh, true};
 const StatementRule kApplyDataLabels{"Chart.ApplyDataLabels, Series.ApplyDataLabels", matchesApplyDataLabels,
                                      writeApplyDataLabels, true};
 const TokenRule kSeriesType{"SeriesCollection, Series, Trendlines: As", matchesSeriesType, writeSeriesType};

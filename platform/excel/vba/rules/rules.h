@@ -65,7 +65,7 @@ extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddCha
     kAxisRead, kLegendPositionRead, kSeriesValueItem, kShapeChart, kChartOptionRead, kChartGroupRead;
 extern const StatementRule kAddChartObjects, kChartObjectsAdd, kSeriesCollection, kChartFrames,
     kTrendlinesAdd, kSeriesCells, kChartPlaceReadInWith, kChartReadsInWith, kAxisReadsInWith,
-    kChartActivation, kSetElement, kApplyDataLabels, kChartLocation, kChartPartDelete, kErrorBar;
+    kChartActivation, kChartRefresh, kSetElement, kApplyDataLabels, kChartLocation, kChartPartDelete, kErrorBar;
 extern const AssignmentRule kChartPlaceWrite, kAxisTitleInWith, kLegendPosition, kChartHasTitle, kAxisTitle,
     kChartType, kAxisTickLabels, kAxisLayout, kAxisScale, kAxisGridlines, kChartGroupOption, kChartTitleText,
     kChartOption, kHasAxis;

@@ -148,7 +148,7 @@ const StatementRule kCallMember{"Chart.SetSourceData, ChartWizard, Names.Add, Sp
 // The first rule that matches the call is the only one applied.
 const StatementRule* const kCallRules[] = {
     &kUnionDelete, &kWholeSheetDelete, &kAutoFill, &kDataSeries, &kAutoFitColumns, &kAutoFitRows, &kProtect, &kUnprotect, &kWorkbookClose, &kWorkbookSave, &kWorkbookSaveAs, &kCallMember, &kValidationAdd, &kValidationModify, &kShowLevels, &kSubtotal, &kPivotGroup, &kPivotFilters, &kAdvancedFilter,
-    &kSheetCopy, &kChartActivation, &kSetElement, &kErrorBar, &kApplyDataLabels, &kChartPartDelete, &kCollectionAdd, &kCopyToClipboard, &kCopyToDestination, &kCutToDestination, &kCutToClipboard, &kSheetPaste, &kMerge, &kPasteSpecial, &kCommentText, &kSortTextAsNumbers, &kReplaceBlanks,
+    &kSheetCopy, &kChartActivation, &kChartRefresh, &kSetElement, &kErrorBar, &kApplyDataLabels, &kChartPartDelete, &kCollectionAdd, &kCopyToClipboard, &kCopyToDestination, &kCutToDestination, &kCutToClipboard, &kSheetPaste, &kMerge, &kPasteSpecial, &kCommentText, &kSortTextAsNumbers, &kReplaceBlanks,
 };
 
 // On the statement as the rules above left it; kSheetsAdd appends to it, after
