@@ -1982,6 +1982,14 @@ const MemberCase kCases[] = {
      "Range(\"C1\").Value + 1",
      "C 3/8/2024|3/4/2024 G|4|8|3/6/2024|Due 4/4/2024.|3/6/2024|3/7/2024|5|4/4/2024|3/1/2024 |1",
      "Cell(\"Sheet1\", \"A1\").getString() = \"Due 4/4/2024.\""},
+    // The same of the date functions' results ("03/06/2024" before): a month's last day, a due date.
+    {"Date_SumsOfDateFunctionsJoinedToText",
+     "Range(\"A1\").Value = \"Last day \" & (DateSerial(2024, 3, 1) - 1)\n"
+     "Probe = (DateValue(\"3/5/2024\") + 1) & \"|\" & CDate(\"3/5/2024\") + 2 & \"|\" & (CDate(45356) - 1) & "
+     "\"|\" & DateAdd(\"m\", 1, DateSerial(2024, 1, 1)) - 1 & \"|\" & (DateSerial(2024, 14, 1) + 1) & \"|\" & "
+     "CStr(CDate(\"3/5/2024\") + 1) & \"|\" & Range(\"A1\").Value",
+     "3/6/2024|3/7/2024|3/4/2024|1/31/2024|2/2/2025|3/6/2024|Last day 2/29/2024",
+     "Cell(\"Sheet1\", \"A1\").getString() = \"Last day 2/29/2024\""},
     // Null joined to text joins as nothing, as in VBA (the engine failed with 13): a variable holding it,
     // on either side, and a mixed block's read kept in a variable; Null & Null stays Null.
     {"Language_NullJoinedToText",

@@ -766,13 +766,15 @@ int arithmeticEnd(const RewriteContext& c, const Statement& s, int k)
 }
 
 // A date plus or minus days, joined to text ("Due " & d + 30, "From " & (Date - 7),
-// "Due " & Cells(r, 2) + 30 of a date cell): a date again, which VBA writes as
-// the dates above. The tokens [from, end) of the sum, its parentheses
-// included; from is -1 when the value at k does not begin one.
+// "Due " & Cells(r, 2) + 30 of a date cell, (DateSerial(y, m, 1) - 1)): a date
+// again, which VBA writes as the dates above. The tokens [from, end) of the
+// sum, its parentheses included; from is -1 when the value at k does not begin one.
 std::pair<int, int> dateSum(const RewriteContext& c, const Statement& s, int k)
 {
     // The first operand: a date, or a Variant or cell that may hold one.
     int first = isDateWord(c, s, k) ? k + 1 : joinedVariantEnd(c, s, k);
+    if (first < 0)
+        first = dateCallEnd(c, s, k);
     if (const int value = cellValueAt(c, s, k); first < 0 && value > 0)
         first = value + 1;
     if (first <= k || !(c.isOp(s, first, "+") || c.isOp(s, first, "-")) || c.isArithmetic(s, k - 1))
@@ -839,6 +841,19 @@ int writeDateInText(RewriteContext& c, const TokenSite& at)
     }
     formatDateJoinedToText(c, at.s, at.k, isDateWord(c, at.s, at.k) ? at.k + 1 : dateCallEnd(c, at.s, at.k));
     return at.k;
+}
+
+// A date call joined to text, alone or as the first operand of a sum, for the
+// rule that rewrites the conversion itself (the token takes no other rule).
+void joinDateCall(RewriteContext& c, const Statement& s, int k)
+{
+    if (const auto [from, end] = dateSum(c, s, k); from >= 0) {
+        if (c.isJoinedToText(s, from, end))
+            writeJoinedValue(c, s, from, end);
+        return;
+    }
+    if (const int callEnd = dateCallEnd(c, s, k); callEnd > 0)
+        formatDateJoinedToText(c, s, k, callEnd);
 }
 
 bool isIntegerConversion(const Token& t)
@@ -921,8 +936,7 @@ int writeTextConversion(RewriteContext& c, const TokenSite& at)
         c.out(s, close).prepend(u')');
         c.note(QStringLiteral("numbers and dates in text"));
     }
-    if (const int callEnd = dateCallEnd(c, s, at.k); callEnd > 0)
-        formatDateJoinedToText(c, s, at.k, callEnd);
+    joinDateCall(c, s, at.k);
     return at.k;
 }
 
