@@ -419,10 +419,31 @@ const MemberCase kCases[] = {
      WEEKS "ch.SetSourceData Range(\"A1:C6\")\nch.Location Where:=xlLocationAsObject, Name:=\"Sheet1\"\n"
            "Probe = ActiveSheet.ChartObjects.Count",
      "1", ""},
-    {"Chart_LocationOnANewSheetFails",
-     WEEKS "ch.SetSourceData Range(\"A1:C6\")\nch.Location Where:=xlLocationAsNewSheet, "
-           "Name:=\"Chart\"\nProbe = True",
-     "fails: Chart.Location is not supported on this engine", ""},
+    // A chart of a sheet put on a chart sheet of its own, before its sheet, with its look, its text
+    // series name and its axis skip (it failed naming the member); the chart leaves the sheet.
+    {"Chart_LocationOnANewSheet",
+     WEEKS "ch.ChartType = xlLine\nch.SetSourceData Range(\"B1:C6\")\nch.HasTitle = True\n"
+           "ch.ChartTitle.Text = \"Weekly\"\nch.SeriesCollection(2).Format.Line.ForeColor.RGB = RGB(255, 0, 0)\n"
+           "ch.SeriesCollection(1).Name = \"Gross\"\nch.Axes(xlCategory).TickLabelSpacing = 2\n"
+           "ch.ChartArea.Interior.Color = RGB(242, 242, 242)\nch.Location Where:=xlLocationAsNewSheet\n"
+           "Probe = ActiveSheet.Name & \"|\" & Sheets(1).Name & \"|\" & Sheets.Count & \"|\" & "
+           "Worksheets(\"Sheet1\").ChartObjects.Count & \"|\" & ActiveChart.ChartType & \"|\" & "
+           "ActiveChart.ChartTitle.Text & \"|\" & ActiveChart.SeriesCollection(1).Name & \"|\" & "
+           "ActiveChart.SeriesCollection(2).Format.Line.ForeColor.RGB & \"|\" & "
+           "ActiveChart.Axes(xlCategory).TickLabelSpacing & \"|\" & ActiveChart.ChartArea.Interior.Color",
+     "Chart1|Chart1|2|0|4|Weekly|Gross|255|2|15921906",
+     "PartHas(\"xl/workbook.xml\", \"name=\"\"Chart1\"\"\") And PartHas(\"[Content_Types].xml\", "
+     "\"chartsheet\") And InStr(" CHART_XML ", \"<c:lineChart>\") > 0 And InStr(" CHART_XML
+     ", \"<c:v>Gross</c:v>\") > 0 And InStr(" CHART_XML ", \"ff0000\") > 0 And InStr(" CHART_XML
+     ", \"<c:tickLblSkip val=\"\"2\"\"/>\") > 0 And ChartXmlAt(2) = \"\""},
+    // Named, and the chart returned set to a name; onto another sheet it still fails.
+    {"Chart_LocationOnANewSheetNamedAndReturned",
+     WEEKS "Dim c As Chart\nch.SetSourceData Range(\"A1:B6\")\nch.ChartType = xlPie\n"
+           "Set c = ch.Location(Where:=xlLocationAsNewSheet, Name:=\"Sales pie\")\nc.HasLegend = False\n"
+           "Probe = c.Name & \"|\" & ActiveSheet.Name & \"|\" & c.ChartType & \"|\" & c.HasLegend\n"
+           "Worksheets.Add.Name = \"Other\"\nSet co = Worksheets(\"Sheet1\").ChartObjects.Add(10, 10, 200, 100)\n"
+           "On Error Resume Next\nco.Chart.Location xlLocationAsObject, \"Other\"\nProbe = Probe & \"|\" & Err.Number",
+     "Sales pie|Sales pie|5|False|1004", "PartHas(\"xl/workbook.xml\", \"name=\"\"Sales pie\"\"\")"},
     // The collection: Count, Item, For Each, names from the header row.
     {"SeriesCollection_CountItemAndForEach",
      WEEKS "Dim s As Series\nch.ChartType = xlLine\nch.SetSourceData Source:=Range(\"B1:C6\")\n"

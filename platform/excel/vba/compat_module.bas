@@ -6932,6 +6932,44 @@ Private Function XlC_PlottingSelection(data, added)
     Set XlC_PlottingSelection = added
 End Function
 
+' A chart of a worksheet put on a chart sheet of its own, as Excel puts it:
+' the chart sheet Charts.Add makes before the chart's sheet (named Chart1, or
+' as given) takes a copy of the chart, with what the program notes of it and
+' the type the macro set, and the chart leaves its sheet (the engine's charts
+' cannot move). The copy is the chart returned, and the active one.
+Private Function XlC_MoveToChartSheet(chart, sheet As String, Optional name)
+    Dim document, engineName As String, original, names, moved, target, clone, look, t As Long, dated As Boolean
+    engineName = XlC_ChartName(chart)
+    If engineName = "" Then Err.Raise 1004, , "Chart.Location of a chart reached without its ChartObject is not supported on this engine; reach it as ChartObject.Chart"
+    document = ThisComponent
+    t = XlC_ChartTypeSet(chart)
+    dated = XlC_IsDateChart(chart)
+    ' The sheet added before drops the charts' text series names.
+    names = XlC_TextSeriesNames(document)
+    Set moved = XlC_ChartsAdd(False, Worksheets(sheet))
+    If UBound(names) >= 0 Then XlC_PutBackTextSeriesNames document, names
+    ' Taken after the sheet's adding, which moved the chart's sheet on.
+    original = document.Sheets.getByName(sheet).getCharts().getByName(engineName)
+    target = document.Sheets.getByName(XlC_ChartSheetName(moved)).getCharts().getByName(XlC_ChartName(moved))
+    target.setRanges(original.getRanges())
+    clone = original.getEmbeddedObject().createClone()
+    target.getEmbeddedObject().setFirstDiagram(clone.getFirstDiagram())
+    target.getEmbeddedObject().setTitleObject(clone.getTitleObject())
+    ' The chart area's fill and border (all of its properties would leave a chart the engine cannot save).
+    For Each look In Array("FillStyle", "FillColor", "FillTransparence", "LineStyle", "LineColor", "LineWidth", "LineTransparence")
+        target.getEmbeddedObject().getPageBackground().setPropertyValue(look, clone.getPageBackground().getPropertyValue(look))
+    Next look
+    XlC_CarryChartNotes engineName, XlC_ChartName(moved)
+    If t <> 0 Then
+        XlC_ChartTypes.Remove XlC_ChartSheetName(moved) & "!" & XlC_ChartName(moved)
+        XlC_ChartTypes.Add t, XlC_ChartSheetName(moved) & "!" & XlC_ChartName(moved)
+    End If
+    If dated Then XlC_NoteDateChart moved, True
+    document.Sheets.getByName(sheet).getCharts().removeByName(engineName)
+    If Not IsMissing(name) Then XlC_SetName Worksheets(XlC_ChartSheetName(moved)), name
+    Set XlC_MoveToChartSheet = moved
+End Function
+
 ' Charts.Add(Before, After): Excel's new chart sheet of clustered columns with
 ' the legend on the right, the active chart. The engine has no chart sheets: a
 ' module that puts its charts on a sheet (Location xlLocationAsObject) gets
@@ -8480,19 +8518,24 @@ Private Function XlC_ChartStyleOf(chart) As Long
     End Select
 End Function
 
-'' Chart.Location: a chart stays where it is made on this engine (xlLocationAsNewSheet
-' 1 would make a chart sheet, xlLocationAsObject 2 move it onto another sheet).
+' Chart.Location: xlLocationAsNewSheet (1) puts a chart on a chart sheet of
+' its own; xlLocationAsObject (2) leaves it on its sheet (the engine's charts
+' cannot move onto another).
 Private Function XlC_ChartLocation(chart, where, Optional name)
     Dim sheet As String
     sheet = XlC_ChartSheetName(chart)
     Set XlC_ChartLocation = chart
-    If IsMissing(name) Then name = sheet
-    If where = 2 And StrComp(CStr(name), sheet, 1) = 0 Then Exit Function
     If where = 1 And XlC_IsChartSheet(sheet) Then
-        XlC_SetName Worksheets(sheet), name
+        If Not IsMissing(name) Then XlC_SetName Worksheets(sheet), name
         Exit Function
     End If
-    Err.Raise 1004, , "Chart.Location is not supported on this engine (its charts cannot move to a chart sheet or another sheet); make the chart on the sheet it belongs on with ChartObjects.Add"
+    If where = 1 Then
+        Set XlC_ChartLocation = XlC_MoveToChartSheet(chart, sheet, name)
+        Exit Function
+    End If
+    If IsMissing(name) Then name = sheet
+    If where = 2 And StrComp(CStr(name), sheet, 1) = 0 Then Exit Function
+    Err.Raise 1004, , "Chart.Location is not supported on this engine (its charts cannot move onto another sheet); make the chart on the sheet it belongs on with ChartObjects.Add"
 End Function
 
 ' Chart.HasAxis(xlCategory 1 / xlValue 2[, xlPrimary 1 / xlSecondary 2]): the
@@ -11055,32 +11098,37 @@ End Sub
 ' The notes of a chart go by the engine's name of it, which the engine gives
 ' anew to the charts of a sheet it copies ("Object 1", where Excel's copy is
 ' "Sales chart" as its original): each chart of the copy takes the notes of
-' the chart it is a copy of, and none a chart of its name deleted before left.
+' the chart it is a copy of.
 Private Sub XlC_CopyChartNotes(source As String, copy As String)
-    Dim from, into, props, notes, i As Long, n As Long, key As String, prefix, original As String, named As String
+    Dim from, into, i As Long
     from = ThisComponent.Sheets.getByName(source).getCharts()
     into = ThisComponent.Sheets.getByName(copy).getCharts()
     If from.getCount() = 0 Or from.getCount() <> into.getCount() Then Exit Sub
+    For i = 0 To from.getCount() - 1
+        XlC_CarryChartNotes from.getByIndex(i).getName(), into.getByIndex(i).getName()
+        ' A chart Excel knows by the engine's name keeps that name.
+        If XlC_NoteOf("OrvChartName:" & into.getByIndex(i).getName()) = "" Then XlC_Note "OrvChartName:" & into.getByIndex(i).getName(), from.getByIndex(i).getName()
+    Next i
+End Sub
+
+' The chart named `copy` takes the notes of the chart named `original`, and
+' none a chart of its name deleted before left.
+Private Sub XlC_CarryChartNotes(original As String, copy As String)
+    Dim props, notes, n As Long, key As String, prefix
     Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
     notes = props.getPropertyValues()
-    For i = 0 To from.getCount() - 1
-        original = from.getByIndex(i).getName()
-        named = into.getByIndex(i).getName()
-        For n = LBound(notes) To UBound(notes)
-            key = notes(n).Name
-            For Each prefix In XlC_ChartNotePrefixes()
-                If XlC_IsNoteOfChart(key, prefix, named) Then props.removeProperty(key)
-            Next prefix
-        Next n
-        For n = LBound(notes) To UBound(notes)
-            key = notes(n).Name
-            For Each prefix In XlC_ChartNotePrefixes()
-                If XlC_IsNoteOfChart(key, prefix, original) Then XlC_Note prefix & named & Mid(key, Len(prefix & original) + 1), notes(n).Value
-            Next prefix
-        Next n
-        ' A chart Excel knows by the engine's name keeps that name.
-        If XlC_NoteOf("OrvChartName:" & named) = "" Then XlC_Note "OrvChartName:" & named, original
-    Next i
+    For n = LBound(notes) To UBound(notes)
+        key = notes(n).Name
+        For Each prefix In XlC_ChartNotePrefixes()
+            If XlC_IsNoteOfChart(key, prefix, copy) Then props.removeProperty(key)
+        Next prefix
+    Next n
+    For n = LBound(notes) To UBound(notes)
+        key = notes(n).Name
+        For Each prefix In XlC_ChartNotePrefixes()
+            If XlC_IsNoteOfChart(key, prefix, original) Then XlC_Note prefix & copy & Mid(key, Len(prefix & original) + 1), notes(n).Value
+        Next prefix
+    Next n
 End Sub
 
 ' The notes the program keeps of a chart, each named by a prefix, the
