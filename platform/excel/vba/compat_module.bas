@@ -8047,7 +8047,7 @@ Private Sub XlC_AxisLayout(chart, axis, member As String, value)
         Exit Sub
     End If
     If XlC_IsTimeUnitMember(member) Then
-        XlC_SetTimeUnit chart, axis, member, value
+        XlC_SetTimeIncrement chart, axis, member, value
         Exit Sub
     End If
     If member = "Crosses" Or member = "CrossesAt" Then
@@ -8123,7 +8123,7 @@ Private Function XlC_AxisLayoutOf(chart, axis, member As String)
         Exit Function
     End If
     If XlC_IsTimeUnitMember(member) Then
-        XlC_AxisLayoutOf = XlC_TimeUnitOf(chart, axis, member)
+        XlC_AxisLayoutOf = XlC_TimeIncrementOf(chart, axis, member)
         Exit Function
     End If
     If member = "DisplayUnit" Then
@@ -8253,60 +8253,75 @@ Private Function XlC_CategoryTypeOf(chart, axis)
 End Function
 
 ' Axis.BaseUnit, MajorUnitScale and MinorUnitScale (xlDays 0, xlMonths 1,
-' xlYears 2) and BaseUnitIsAuto of a category axis: the units of its time
-' scale, which are the engine's time increment in the same numbers (its axes
-' lacked the members: 438). A unit left automatic reads as Excel chooses it,
-' the longest unit every step between the dates keeps to.
+' xlYears 2), BaseUnitIsAuto, and on a time scale MajorUnit, MinorUnit and
+' their IsAuto: a category axis' time increment, its resolution and its major
+' and minor intervals (a number of units), in Excel's numbers (the engine's
+' axes lacked the units, 438, and failed on a time scale's steps naming
+' nothing). A unit left automatic reads as Excel chooses it, the longest unit
+' every step between the dates keeps to; a step set without its unit is in
+' the base unit.
 Private Function XlC_IsTimeUnitMember(member As String) As Boolean
     Select Case member
         Case "BaseUnit", "BaseUnitIsAuto", "MajorUnitScale", "MinorUnitScale": XlC_IsTimeUnitMember = True
     End Select
 End Function
 
-Private Sub XlC_SetTimeUnit(chart, axis, member As String, value)
-    Dim target, scale, increment, fresh As New com.sun.star.chart.TimeIncrement, interval As New com.sun.star.chart.TimeInterval
+Private Sub XlC_SetTimeIncrement(chart, axis, member As String, value)
+    Dim target, scale, increment, existing, fresh As New com.sun.star.chart.TimeIncrement, interval As New com.sun.star.chart.TimeInterval
     target = XlC_CategoryAxis(chart, axis)
     scale = target.getScaleData()
     increment = scale.TimeIncrement
-    If member = "BaseUnitIsAuto" Then
+    If Right(member, 6) = "IsAuto" Then
+        ' Automatic is no resolution or interval at all.
         If Not CBool(value) Then Exit Sub
-        fresh.MajorTimeInterval = increment.MajorTimeInterval
-        fresh.MinorTimeInterval = increment.MinorTimeInterval
+        If member <> "BaseUnitIsAuto" Then fresh.TimeResolution = increment.TimeResolution
+        If member <> "MajorUnitIsAuto" Then fresh.MajorTimeInterval = increment.MajorTimeInterval
+        If member <> "MinorUnitIsAuto" Then fresh.MinorTimeInterval = increment.MinorTimeInterval
         increment = fresh
+    ElseIf member = "BaseUnit" Then
+        XlC_NeedTimeUnit member, value
+        increment.TimeResolution = CLng(value)
     Else
-        If value < 0 Or value > 2 Then Err.Raise 1004, , "Axis." & member & " " & value & " does not exist; use xlDays, xlMonths or xlYears"
-        If member = "BaseUnit" Then
-            increment.TimeResolution = CLng(value)
-        Else
-            interval.Number = 1
+        ' A unit keeps its interval's number, a number takes the interval's unit.
+        If member = "MajorUnit" Or member = "MajorUnitScale" Then existing = increment.MajorTimeInterval Else existing = increment.MinorTimeInterval
+        If Right(member, 5) = "Scale" Then
+            XlC_NeedTimeUnit member, value
             interval.TimeUnit = CLng(value)
-            If member = "MajorUnitScale" Then
-                If Not IsEmpty(increment.MajorTimeInterval) Then interval.Number = increment.MajorTimeInterval.Number
-                increment.MajorTimeInterval = interval
-            Else
-                If Not IsEmpty(increment.MinorTimeInterval) Then interval.Number = increment.MinorTimeInterval.Number
-                increment.MinorTimeInterval = interval
-            End If
+            interval.Number = 1
+            If Not IsEmpty(existing) Then interval.Number = existing.Number
+        Else
+            If value <= 0 Then Err.Raise 1004, , "Axis." & member & " must be more than 0"
+            interval.TimeUnit = XlC_TimeIncrementOf(chart, axis, member & "Scale")
+            interval.Number = CLng(value)
         End If
+        If Left(member, 5) = "Major" Then increment.MajorTimeInterval = interval Else increment.MinorTimeInterval = interval
     End If
     scale.TimeIncrement = increment
     target.setScaleData(scale)
 End Sub
 
-Private Function XlC_TimeUnitOf(chart, axis, member As String)
-    Dim increment, unit
+Private Sub XlC_NeedTimeUnit(member As String, value)
+    If value < 0 Or value > 2 Then Err.Raise 1004, , "Axis." & member & " " & value & " does not exist; use xlDays, xlMonths or xlYears"
+End Sub
+
+Private Function XlC_TimeIncrementOf(chart, axis, member As String)
+    Dim increment, interval, unit
     increment = XlC_CategoryAxis(chart, axis).getScaleData().TimeIncrement
+    If Left(member, 5) = "Major" Then
+        interval = increment.MajorTimeInterval
+    ElseIf Left(member, 5) = "Minor" Then
+        interval = increment.MinorTimeInterval
+    End If
     Select Case member
-        Case "BaseUnitIsAuto"
-            XlC_TimeUnitOf = IsEmpty(increment.TimeResolution)
-            Exit Function
-        Case "BaseUnit": unit = increment.TimeResolution
-        Case "MajorUnitScale": If Not IsEmpty(increment.MajorTimeInterval) Then unit = increment.MajorTimeInterval.TimeUnit
-        Case "MinorUnitScale": If Not IsEmpty(increment.MinorTimeInterval) Then unit = increment.MinorTimeInterval.TimeUnit
+        Case "BaseUnitIsAuto": XlC_TimeIncrementOf = IsEmpty(increment.TimeResolution)
+        Case "MajorUnitIsAuto", "MinorUnitIsAuto": XlC_TimeIncrementOf = IsEmpty(interval)
+        Case "MajorUnit", "MinorUnit": If IsEmpty(interval) Then XlC_TimeIncrementOf = 1 Else XlC_TimeIncrementOf = interval.Number
+        Case Else
+            If Not IsEmpty(interval) Then unit = interval.TimeUnit
+            If IsEmpty(unit) Then unit = increment.TimeResolution
+            If IsEmpty(unit) Then unit = XlC_DatesUnit(chart)
+            XlC_TimeIncrementOf = CLng(unit)
     End Select
-    If IsEmpty(unit) And member <> "BaseUnit" Then unit = increment.TimeResolution
-    If IsEmpty(unit) Then unit = XlC_DatesUnit(chart)
-    XlC_TimeUnitOf = CLng(unit)
 End Function
 
 ' The longest unit (xlYears 2, xlMonths 1, xlDays 0) that every one of the
@@ -8357,7 +8372,7 @@ Private Sub XlC_AxisScale(chart, axis, member As String, value)
     End If
     If IsEmpty(target) Then
         If XlC_IsTimeStep(chart, axis, member) Then
-            XlC_SetTimeStep chart, axis, member, value
+            XlC_SetTimeIncrement chart, axis, member, value
         Else
             CallByName chart.Axes(axis), member, VbLet, value
         End If
@@ -8382,7 +8397,7 @@ Private Function XlC_AxisScaleOf(chart, axis, member As String)
             If target.Logarithmic Then XlC_AxisScaleOf = -4133
         End If
     ElseIf XlC_IsTimeStep(chart, axis, member) Then
-        XlC_AxisScaleOf = XlC_TimeStepOf(chart, axis, member)
+        XlC_AxisScaleOf = XlC_TimeIncrementOf(chart, axis, member)
     ElseIf IsEmpty(target) Then
         XlC_AxisScaleOf = CallByName(chart.Axes(axis), member, VbGet)
     Else
@@ -8390,50 +8405,12 @@ Private Function XlC_AxisScaleOf(chart, axis, member As String)
     End If
 End Function
 
-' MajorUnit, MinorUnit and their IsAuto of a category axis on a time scale:
-' the steps between its marks, counted in MajorUnitScale and MinorUnitScale
-' (the engine's time intervals; its axes failed on them with a message naming
-' nothing). A step set without its unit is in the axis' base unit.
+' Whether a scale member is a step of a category axis on a time scale (XlC_SetTimeIncrement).
 Private Function XlC_IsTimeStep(chart, axis, member As String) As Boolean
     Dim scale
     If axis <> 1 Or Left(member, 5) <> "Major" And Left(member, 5) <> "Minor" Then Exit Function
     scale = XlC_ChartDocument(chart).getFirstDiagram().getCoordinateSystems()(0).getAxisByDimension(0, 0).getScaleData()
     XlC_IsTimeStep = scale.AxisType = com.sun.star.chart2.AxisType.DATE Or (scale.AutoDateAxis And XlC_IsDateChart(chart))
-End Function
-
-Private Sub XlC_SetTimeStep(chart, axis, member As String, value)
-    Dim target, scale, increment, fresh As New com.sun.star.chart.TimeIncrement, interval As New com.sun.star.chart.TimeInterval, major As Boolean
-    target = XlC_CategoryAxis(chart, axis)
-    scale = target.getScaleData()
-    increment = scale.TimeIncrement
-    major = Left(member, 5) = "Major"
-    If Right(member, 6) = "IsAuto" Then
-        ' An automatic step is no interval at all.
-        If Not CBool(value) Then Exit Sub
-        fresh.TimeResolution = increment.TimeResolution
-        If major Then fresh.MinorTimeInterval = increment.MinorTimeInterval Else fresh.MajorTimeInterval = increment.MajorTimeInterval
-        increment = fresh
-    Else
-        If value <= 0 Then Err.Raise 1004, , "Axis." & member & " must be more than 0"
-        interval.TimeUnit = XlC_TimeUnitOf(chart, axis, IIf(major, "MajorUnitScale", "MinorUnitScale"))
-        interval.Number = CLng(value)
-        If major Then increment.MajorTimeInterval = interval Else increment.MinorTimeInterval = interval
-    End If
-    scale.TimeIncrement = increment
-    target.setScaleData(scale)
-End Sub
-
-Private Function XlC_TimeStepOf(chart, axis, member As String)
-    Dim increment, interval
-    increment = XlC_CategoryAxis(chart, axis).getScaleData().TimeIncrement
-    If Left(member, 5) = "Major" Then interval = increment.MajorTimeInterval Else interval = increment.MinorTimeInterval
-    If Right(member, 6) = "IsAuto" Then
-        XlC_TimeStepOf = IsEmpty(interval)
-    ElseIf IsEmpty(interval) Then
-        XlC_TimeStepOf = 1
-    Else
-        XlC_TimeStepOf = interval.Number
-    End If
 End Function
 
 ' The diagram's axis whose scale a macro sets: the value axis, the X values'
