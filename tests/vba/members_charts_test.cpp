@@ -436,14 +436,24 @@ const MemberCase kCases[] = {
      "\"chartsheet\") And InStr(" CHART_XML ", \"<c:lineChart>\") > 0 And InStr(" CHART_XML
      ", \"<c:v>Gross</c:v>\") > 0 And InStr(" CHART_XML ", \"ff0000\") > 0 And InStr(" CHART_XML
      ", \"<c:tickLblSkip val=\"\"2\"\"/>\") > 0 And ChartXmlAt(2) = \"\""},
-    // Named, and the chart returned set to a name; onto another sheet it still fails.
+    // Named, and the chart returned set to a name.
     {"Chart_LocationOnANewSheetNamedAndReturned",
      WEEKS "Dim c As Chart\nch.SetSourceData Range(\"A1:B6\")\nch.ChartType = xlPie\n"
            "Set c = ch.Location(Where:=xlLocationAsNewSheet, Name:=\"Sales pie\")\nc.HasLegend = False\n"
-           "Probe = c.Name & \"|\" & ActiveSheet.Name & \"|\" & c.ChartType & \"|\" & c.HasLegend\n"
-           "Worksheets.Add.Name = \"Other\"\nSet co = Worksheets(\"Sheet1\").ChartObjects.Add(10, 10, 200, 100)\n"
-           "On Error Resume Next\nco.Chart.Location xlLocationAsObject, \"Other\"\nProbe = Probe & \"|\" & Err.Number",
-     "Sales pie|Sales pie|5|False|1004", "PartHas(\"xl/workbook.xml\", \"name=\"\"Sales pie\"\"\")"},
+           "Probe = c.Name & \"|\" & ActiveSheet.Name & \"|\" & c.ChartType & \"|\" & c.HasLegend",
+     "Sales pie|Sales pie|5|False", "PartHas(\"xl/workbook.xml\", \"name=\"\"Sales pie\"\"\")"},
+    // Onto another worksheet, at its place and size, with its name and looks; the sheet it left has
+    // no chart; a sheet the workbook lacks fails.
+    {"Chart_LocationOntoAnotherWorksheet",
+     WEEKS "Dim c As Chart\nWorksheets.Add(After:=ActiveSheet).Name = \"Summary\"\n"
+           "ch.ChartType = xlLine\nch.SetSourceData Range(\"B1:C6\")\nch.SeriesCollection(1).Name = \"Gross\"\n"
+           "co.Name = \"Sales chart\"\nSet c = ch.Location(Where:=xlLocationAsObject, Name:=\"Summary\")\n"
+           "Probe = Worksheets(\"Sheet1\").ChartObjects.Count & \"|\" & Worksheets(\"Summary\").ChartObjects(1).Name & "
+           "\"|\" & c.ChartType & \"|\" & c.SeriesCollection(1).Name & \"|\" & "
+           "Worksheets(\"Summary\").ChartObjects(1).Left & \"|\" & Worksheets(\"Summary\").ChartObjects(1).Width\n"
+           "On Error Resume Next\nc.Location xlLocationAsObject, \"Nowhere\"\nProbe = Probe & \"|\" & Err.Number",
+     "0|Sales chart|4|Gross|200|360|1004",
+     "InStr(" CHART_XML ", \"<c:v>Gross</c:v>\") > 0 And ChartXmlAt(2) = \"\""},
     // The collection: Count, Item, For Each, names from the header row.
     {"SeriesCollection_CountItemAndForEach",
      WEEKS "Dim s As Series\nch.ChartType = xlLine\nch.SetSourceData Source:=Range(\"B1:C6\")\n"

@@ -6932,23 +6932,31 @@ Private Function XlC_PlottingSelection(data, added)
     Set XlC_PlottingSelection = added
 End Function
 
-' A chart of a worksheet put on a chart sheet of its own, as Excel puts it:
-' the chart sheet Charts.Add makes before the chart's sheet (named Chart1, or
-' as given) takes a copy of the chart, with what the program notes of it and
-' the type the macro set, and the chart leaves its sheet (the engine's charts
-' cannot move). The copy is the chart returned, and the active one.
-Private Function XlC_MoveToChartSheet(chart, sheet As String, Optional name)
-    Dim document, engineName As String, original, names, moved, target, clone, look, t As Long, dated As Boolean
+' A chart of a worksheet moved as Excel moves it: onto a chart sheet of its
+' own (xlLocationAsNewSheet), the one Charts.Add makes before the chart's
+' sheet, named Chart1 or as given, or onto the worksheet named
+' (xlLocationAsObject) at the same place and size. The engine's charts cannot
+' move: the new chart takes a copy of the chart, with what the program notes
+' of it and the type the macro set, and the chart leaves its sheet. The new
+' chart is returned, and the active one.
+Private Function XlC_MoveChart(chart, sheet As String, where, Optional name)
+    Dim document, engineName As String, original, names, moved, target, clone, look, shape, t As Long, dated As Boolean
     engineName = XlC_ChartName(chart)
     If engineName = "" Then Err.Raise 1004, , "Chart.Location of a chart reached without its ChartObject is not supported on this engine; reach it as ChartObject.Chart"
     document = ThisComponent
     t = XlC_ChartTypeSet(chart)
     dated = XlC_IsDateChart(chart)
-    ' The sheet added before drops the charts' text series names.
-    names = XlC_TextSeriesNames(document)
-    Set moved = XlC_ChartsAdd(False, Worksheets(sheet))
-    If UBound(names) >= 0 Then XlC_PutBackTextSeriesNames document, names
-    ' Taken after the sheet's adding, which moved the chart's sheet on.
+    If where = 1 Then
+        ' The sheet added before drops the charts' text series names.
+        names = XlC_TextSeriesNames(document)
+        Set moved = XlC_ChartsAdd(False, Worksheets(sheet))
+        If UBound(names) >= 0 Then XlC_PutBackTextSeriesNames document, names
+    Else
+        shape = XlC_ChartShape(chart)
+        Set moved = XlC_AddChart(Worksheets(CStr(name)), Empty, shape.Position.X * 72 / 2540, shape.Position.Y * 72 / 2540, shape.Size.Width * 72 / 2540, shape.Size.Height * 72 / 2540).Chart
+        Set XlC_ActiveChart = moved
+    End If
+    ' Taken after a sheet's adding, which moved the chart's sheet on.
     original = document.Sheets.getByName(sheet).getCharts().getByName(engineName)
     target = document.Sheets.getByName(XlC_ChartSheetName(moved)).getCharts().getByName(XlC_ChartName(moved))
     target.setRanges(original.getRanges())
@@ -6960,14 +6968,16 @@ Private Function XlC_MoveToChartSheet(chart, sheet As String, Optional name)
         target.getEmbeddedObject().getPageBackground().setPropertyValue(look, clone.getPageBackground().getPropertyValue(look))
     Next look
     XlC_CarryChartNotes engineName, XlC_ChartName(moved)
+    ' A chart Excel knows by the engine's name keeps that name.
+    If XlC_NoteOf("OrvChartName:" & XlC_ChartName(moved)) = "" Then XlC_Note "OrvChartName:" & XlC_ChartName(moved), engineName
     If t <> 0 Then
         XlC_ChartTypes.Remove XlC_ChartSheetName(moved) & "!" & XlC_ChartName(moved)
         XlC_ChartTypes.Add t, XlC_ChartSheetName(moved) & "!" & XlC_ChartName(moved)
     End If
     If dated Then XlC_NoteDateChart moved, True
     document.Sheets.getByName(sheet).getCharts().removeByName(engineName)
-    If Not IsMissing(name) Then XlC_SetName Worksheets(XlC_ChartSheetName(moved)), name
-    Set XlC_MoveToChartSheet = moved
+    If where = 1 And Not IsMissing(name) Then XlC_SetName Worksheets(XlC_ChartSheetName(moved)), name
+    Set XlC_MoveChart = moved
 End Function
 
 ' Charts.Add(Before, After): Excel's new chart sheet of clustered columns with
@@ -8496,8 +8506,8 @@ Private Function XlC_ChartStyleOf(chart) As Long
 End Function
 
 ' Chart.Location: xlLocationAsNewSheet (1) puts a chart on a chart sheet of
-' its own; xlLocationAsObject (2) leaves it on its sheet (the engine's charts
-' cannot move onto another).
+' its own, xlLocationAsObject (2) onto a worksheet (XlC_MoveChart); a chart
+' put where it is stays, and a chart sheet's put on a new one takes the name.
 Private Function XlC_ChartLocation(chart, where, Optional name)
     Dim sheet As String
     sheet = XlC_ChartSheetName(chart)
@@ -8506,13 +8516,14 @@ Private Function XlC_ChartLocation(chart, where, Optional name)
         If Not IsMissing(name) Then XlC_SetName Worksheets(sheet), name
         Exit Function
     End If
-    If where = 1 Then
-        Set XlC_ChartLocation = XlC_MoveToChartSheet(chart, sheet, name)
-        Exit Function
+    If where = 2 Then
+        If IsMissing(name) Then name = sheet
+        If StrComp(CStr(name), sheet, 1) = 0 Then Exit Function
+        If XlC_IsChartSheet(sheet) Then Err.Raise 1004, , "Chart.Location of a chart sheet's chart onto a worksheet is not supported on this engine; make the chart on the sheet it belongs on with ChartObjects.Add"
+        If Not ThisComponent.Sheets.hasByName(CStr(name)) Then Err.Raise 1004, , "Chart.Location: the workbook has no sheet named '" & name & "'"
     End If
-    If IsMissing(name) Then name = sheet
-    If where = 2 And StrComp(CStr(name), sheet, 1) = 0 Then Exit Function
-    Err.Raise 1004, , "Chart.Location is not supported on this engine (its charts cannot move onto another sheet); make the chart on the sheet it belongs on with ChartObjects.Add"
+    If where <> 1 And where <> 2 Then Err.Raise 1004, , "Chart.Location " & where & " does not exist; use xlLocationAsNewSheet or xlLocationAsObject"
+    Set XlC_ChartLocation = XlC_MoveChart(chart, sheet, where, name)
 End Function
 
 ' Chart.HasAxis(xlCategory 1 / xlValue 2[, xlPrimary 1 / xlSecondary 2]): the
