@@ -746,6 +746,15 @@ const MemberCase kCases[] = {
      "PartHas(\"xl/worksheets/sheet1.xml\", \"<cfvo type=\"\"percent\"\" val=\"\"0\"\"\") And "
      "PartHas(\"xl/worksheets/sheet1.xml\", \"<cfvo type=\"\"percent\"\" val=\"\"33\"\"\") And "
      "Not PartHas(\"xl/worksheets/sheet1.xml\", \"-7777\")"},
+    // The set read back (438 before): the macro's choice, the new set's traffic lights, in a With block.
+    {"IconSet_ReadByItsIDAndCount",
+     NUMBERS "Dim ics As IconSetCondition, fc\n"
+             "Set ics = Range(\"A1:A6\").FormatConditions.AddIconSetCondition\n"
+             "Probe = ics.IconSet.ID & \" \" & ics.IconSet.Count\n"
+             "ics.IconSet = ActiveWorkbook.IconSets(xl5Quarters)\n"
+             "For Each fc In Range(\"A1:A6\").FormatConditions\n    Probe = Probe & \" \" & fc.IconSet.ID\nNext fc\n"
+             "With Range(\"A1:A6\").FormatConditions(1)\n    Probe = Probe & \" \" & .IconSet.Count\nEnd With",
+     "4 3 17 5", ""},
     {"IconSet_GreaterThanThresholdFails",
      NUMBERS "Range(\"A1:A6\").FormatConditions.AddIconSetCondition\n"
              "Range(\"A1:A6\").FormatConditions(1).IconCriteria(2).Operator = xlGreater\nProbe = 1",

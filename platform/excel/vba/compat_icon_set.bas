@@ -28,6 +28,21 @@ Public Property Get IconSetNumber() As Long
     IconSetNumber = mIconSet
 End Property
 
+' IconSet.ID (read), as the rewriter names it: Excel's number of the set;
+' the engine's sets in its own order, the two of smileys Excel lacks 0.
+Public Property Get IconSetID() As Long
+    If mIconSet > 0 Then
+        IconSetID = mIconSet
+    Else
+        IconSetID = Array(1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 9, 10, 11, 12, 13, 14, 15, 16, 17)(mEntry.Icons)
+    End If
+End Property
+
+' IconSet.Count (read): the set's icons.
+Public Property Get IconCount() As Long
+    IconCount = UBound(mEntry.IconSetEntries) + 1
+End Property
+
 ' Without an index, all of them (Count, Item, For Each).
 Public Function IconCriteria(Optional index) As Object
     Dim ends, c As Object, all As New Collection, i As Long

@@ -246,6 +246,33 @@ int writeRuleTypeRead(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
+// IconSetCondition.IconSet.ID and .Count (read): Excel's number of the set
+// and its number of icons, of the compatibility rule, whose IconSet is set
+// only (the engine's rules have none: 438).
+bool matchesIconSetRead(const RewriteContext& c, const TokenSite& at)
+{
+    if (at.k <= at.target || !c.tok(at.s, at.k).is("IconSet") || !c.isOp(at.s, at.k - 1, ".") ||
+        !c.isOp(at.s, at.k + 1, ".") ||
+        !(c.isWord(at.s, at.k + 2, "ID") || c.isWord(at.s, at.k + 2, "Count")) ||
+        c.isOp(at.s, at.k + 3, ".") || c.isOp(at.s, at.k + 3, "("))
+        return false;
+    // A rule's: of a name declared as one, of FormatConditions(i), or where rules are made.
+    const bool named = at.k >= 2 && c.tok(at.s, at.k - 2).kind == TokenKind::Identifier &&
+                       !c.isOp(at.s, at.k - 3, ".") &&
+                       c.isConditionRuleName(at.s.procedure, c.tok(at.s, at.k - 2).text);
+    return named || c.noted(QStringLiteral("FormatConditions"));
+}
+
+int writeIconSetRead(RewriteContext& c, const TokenSite& at)
+{
+    c.out(at.s, at.k) =
+        c.isWord(at.s, at.k + 2, "ID") ? QStringLiteral("IconSetID") : QStringLiteral("IconCount");
+    c.out(at.s, at.k + 1).clear();
+    c.out(at.s, at.k + 2).clear();
+    c.note(QStringLiteral("FormatConditions"));
+    return at.k + 2;
+}
+
 // Workbook.IconSets(i): the set's number, which the compatibility module's
 // icon sets take.
 bool matchesIconSets(const RewriteContext& c, const TokenSite& at)
@@ -819,6 +846,8 @@ const TokenRule kPivotFieldFunctionRead{"PivotField.Function (read)", matchesPiv
                                         writePivotFunctionRead};
 const AssignmentRule kPivotFieldSubtotals{"PivotField.Subtotals", matchesPivotSubtotals, writePivotSubtotals};
 const TokenRule kIconSets{"Workbook.IconSets(i)", matchesIconSets, writeIconSets};
+const TokenRule kIconSetRead{"IconSetCondition.IconSet.ID, .Count (read)", matchesIconSetRead,
+                             writeIconSetRead};
 const TokenRule kRuleTypeRead{"FormatCondition.Type (read)", matchesRuleTypeRead, writeRuleTypeRead};
 const AssignmentRule kIconSetWrite{"IconSetCondition.IconSet", matchesIconSetWrite, writeIconSetWrite};
 const TokenRule kRangePivotTable{"Range.PivotTable", matchesRangePivotTable, writeRangePivotTable};

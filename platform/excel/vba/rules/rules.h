@@ -104,7 +104,7 @@ extern const ModuleRule kLackedFunctions;
 // lists.cpp: FormatConditions, ListObjects, PivotCaches, PivotTables, and the
 // cells cleared under a pivot table.
 extern const TokenRule kClassTypes, kPivotChartReads, kPivotFieldFunctionRead, kRangePivotTable,
-    kTableReference, kIconSets, kRuleTypeRead;
+    kTableReference, kIconSets, kIconSetRead, kRuleTypeRead;
 extern const StatementRule kTypeMember, kFormatConditionItems, kFormatConditionMethods, kListObjects,
     kPivotCaches, kPivotTables, kPivotGroup, kPivotFilters, kClearCells, kForEachListPart,
     kPivotChartReadsInWith;
