@@ -46,6 +46,18 @@ class UndoTest : public OrchestratorTest
         OperationHandlerTestAccess::set_undo_seq(*handler, 0);
     }
 
+    // A change, then its undo and its redo: what `read` reads of the workbook
+    // stays as it was before the change.
+    template <typename Read>
+    void expect_kept_through_undo_and_redo(const Read& read, const std::string& before)
+    {
+        change_to(QStringLiteral("one"));
+        handler->undo_operation();
+        EXPECT_EQ(read(), before);
+        handler->redo_operation();
+        EXPECT_EQ(read(), before);
+    }
+
     // The chart parts of the workbook as it would be saved now.
     QList<QByteArray> saved_charts() const
     {
@@ -161,11 +173,7 @@ TEST_F(UndoTest, TheRestoredSheetKeepsItsView)
     const std::string before = view();
     ASSERT_NE(before.find("zoomScale=\"70\""), std::string::npos) << before;
     ASSERT_NE(before.find("xSplit=\"2\" ySplit=\"1\""), std::string::npos) << before;
-    change_to(QStringLiteral("one"));
-    handler->undo_operation();
-    EXPECT_EQ(view(), before);
-    handler->redo_operation();
-    EXPECT_EQ(view(), before);
+    expect_kept_through_undo_and_redo(view, before);
 }
 
 // A chart put back keeps its trend line's label where the file placed it, in
@@ -193,11 +201,7 @@ TEST_F(UndoTest, TheRestoredChartKeepsItsTrendlineLabel)
     ASSERT_NE(before.find("<c:xMode val=\"edge\"/><c:yMode val=\"edge\"/><c:x val=\"0.200\"/>"), std::string::npos)
         << before;
     ASSERT_NE(before.find("formatCode=\"0.0\""), std::string::npos) << before;
-    change_to(QStringLiteral("one"));
-    handler->undo_operation();
-    EXPECT_EQ(label(), before);
-    handler->redo_operation();
-    EXPECT_EQ(label(), before);
+    expect_kept_through_undo_and_redo(label, before);
 }
 
 // What the program notes of a chart (here its axis' label and tick skips and its
@@ -222,11 +226,7 @@ TEST_F(UndoTest, TheRestoredChartsKeepWhatTheProgramNotedOfThem)
     const std::string before = noted();
     ASSERT_EQ(before, "<c:smooth val=\"1\"/><c:smooth val=\"1\"/><c:tickLblSkip val=\"2\"/><c:tickMarkSkip "
                       "val=\"3\"/><c:tx><c:v>Units by margin</c:v><c:xMode val=\"factor\"/><c:yMode val=\"factor\"/>");
-    change_to(QStringLiteral("one"));
-    handler->undo_operation();
-    EXPECT_EQ(noted(), before);
-    handler->redo_operation();
-    EXPECT_EQ(noted(), before);
+    expect_kept_through_undo_and_redo(noted, before);
 }
 
 // One line smoothed among straight ones: the engine smooths a chart's lines
@@ -250,11 +250,7 @@ TEST_F(UndoTest, TheRestoredChartKeepsEachLinesSmoothing)
     };
     const std::string before = smoothing();
     ASSERT_EQ(before, "01 1");
-    change_to(QStringLiteral("one"));
-    handler->undo_operation();
-    EXPECT_EQ(smoothing(), before);
-    handler->redo_operation();
-    EXPECT_EQ(smoothing(), before);
+    expect_kept_through_undo_and_redo(smoothing, before);
 }
 
 TEST_F(UndoTest, NewChangeAfterUndoDropsTheUndoneSteps)
