@@ -1489,6 +1489,21 @@ const MemberCase kCases[] = {
      "Application.WorksheetFunction.Percentile_Inc(Range(\"A1:A6\"), 0.5) & \" \" & "
      "WorksheetFunction.Mode_Sngl(Range(\"A1:A6\"))",
      "1.7889 2.6667 2 2.5 2", ""},
+    // The statistics computed as the sheet's formulas: an error result raises Excel's 1004 (the rank of
+    // an empty cell's value, as a loop over a column with gaps meets it; Large past the end; the
+    // deviation of one value), where the engine's raised error 1 with its IllegalArgumentException.
+    {"WorksheetFunction_StatisticsErrorsRaise1004",
+     "Range(\"A1:A5\").Value = Application.Transpose(Array(5, 2, 9, 2, 7))\n"
+     "Dim wf As WorksheetFunction, v, t As String: Set wf = Application.WorksheetFunction\n"
+     "t = wf.Rank(7, Range(\"A1:A5\")) & \" \" & wf.Rank(7, Range(\"A1:A5\"), 1) & \" \" & wf.Large(Range(\"A1:A5\"), 2) & \" \" & "
+     "WorksheetFunction.Quartile(Range(\"A1:A5\"), 1) & \" \" & WorksheetFunction.PercentRank(Range(\"A1:A5\"), 5)\n"
+     "On Error Resume Next\n"
+     "v = WorksheetFunction.Rank(Range(\"B1\").Value, Range(\"A1:A5\"))\nt = t & \" \" & Err.Number & \" \" & Err.Description\nErr.Clear\n"
+     "With Application.WorksheetFunction\n    v = .Large(Range(\"A1:A5\"), 9)\nEnd With\nt = t & \" \" & Err.Number\nErr.Clear\n"
+     "v = wf.StDev_S(Range(\"A1\"))\nProbe = t & \" \" & Err.Number & \" \" & Err.Description",
+     "2 4 7 2 0.5 1004 Unable to get the Rank property of the WorksheetFunction class 1004 1004 Unable to get "
+     "the StDev_S property of the WorksheetFunction class",
+     ""},
     // Excel 2010's other dotted names, which the engine's WorksheetFunction lacks ("Property or method
     // not found"), computed as the sheet's formulas; the older names through a variable too.
     {"WorksheetFunction_OtherFunctionsOfExcel2010sNames",

@@ -5605,7 +5605,7 @@ End Function
 
 Private Function XlC_InSheet(member As String, formula As String)
     XlC_InSheet = XlC_Evaluate(ActiveSheet, formula)
-    If IsError(XlC_InSheet) Then Err.Raise 1004, , "Unable to get the " & member & " property of the WorksheetFunction class"
+    If IsError(XlC_InSheet) Then Err.Raise 1004, , "Unable to get the " & Replace(member, ".", "_") & " property of the WorksheetFunction class"
 End Function
 
 ' ",'Sheet1'!$A$1:$A$9,2,"">500""": ranges by their areas' addresses, numbers,

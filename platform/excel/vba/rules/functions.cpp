@@ -58,26 +58,19 @@ QString lookupName(const Token& t)
                              : QStringLiteral("Match");
 }
 
-// WorksheetFunction.StDev_S(…) and the other names Excel 2010 gave its
-// statistics: the engine's WorksheetFunction has only the older names, which
-// compute the same ("Property or method not found: StDev_S").
-const QHash<QString, QString>& modernStatistics()
+// The statistics the engine's WorksheetFunction computed apart from the sheet,
+// some 1 ms a call, and whose error results (Large past the end, the rank of a
+// value the list lacks) failed with its IllegalArgumentException instead of
+// Excel's 1004.
+const QStringList& sheetStatistics()
 {
-    static const QHash<QString, QString> names{
-        {QStringLiteral("stdev_s"), QStringLiteral("StDev")},
-        {QStringLiteral("stdev_p"), QStringLiteral("StDevP")},
-        {QStringLiteral("var_s"), QStringLiteral("Var")},
-        {QStringLiteral("var_p"), QStringLiteral("VarP")},
-        {QStringLiteral("rank_eq"), QStringLiteral("Rank")},
-        {QStringLiteral("percentile_inc"), QStringLiteral("Percentile")},
-        {QStringLiteral("quartile_inc"), QStringLiteral("Quartile")},
-        {QStringLiteral("percentrank_inc"), QStringLiteral("PercentRank")},
-        {QStringLiteral("mode_sngl"), QStringLiteral("Mode")},
-        {QStringLiteral("norm_dist"), QStringLiteral("NormDist")},
-        {QStringLiteral("norm_inv"), QStringLiteral("NormInv")},
-        {QStringLiteral("confidence_norm"), QStringLiteral("Confidence")},
-        {QStringLiteral("covariance_p"), QStringLiteral("Covar")},
-    };
+    static const QStringList names = {
+        QStringLiteral("Rank"),     QStringLiteral("Large"),       QStringLiteral("Small"),
+        QStringLiteral("StDev"),    QStringLiteral("StDevP"),      QStringLiteral("Var"),
+        QStringLiteral("VarP"),     QStringLiteral("Mode"),        QStringLiteral("Percentile"),
+        QStringLiteral("Quartile"), QStringLiteral("PercentRank"), QStringLiteral("Correl"),
+        QStringLiteral("Slope"),    QStringLiteral("Intercept"),   QStringLiteral("Forecast"),
+        QStringLiteral("RSq")};
     return names;
 }
 
@@ -122,15 +115,16 @@ QString worksheetFunctionName(const Token& t)
         return QStringLiteral("Aggregate");
     if (const QString statistic = listStatisticName(t); !statistic.isEmpty())
         return statistic;
-    for (const QString& name : conditional)
-        if (t.text.compare(name, Qt::CaseInsensitive) == 0)
-            return name;
+    for (const QStringList* names : {&conditional, &sheetStatistics()})
+        for (const QString& name : *names)
+            if (t.text.compare(name, Qt::CaseInsensitive) == 0)
+                return name;
     // The engine's WorksheetFunction lacks these two its formulas have.
     if (t.is("Effect") || t.is("Rri"))
         return t.text;
-    // Excel 2010's other new names (NetworkDays_Intl, Ceiling_Math): the
+    // Excel 2010's new names (StDev_S, Rank_Eq, NetworkDays_Intl): the
     // engine's WorksheetFunction lacks them, its formulas have them.
-    if (t.text.contains(u'_') && !modernStatistics().contains(t.text.toLower()))
+    if (t.text.contains(u'_'))
         return QString(t.text).replace(u'_', u'.');
     return {};
 }
@@ -344,22 +338,6 @@ int writeConvertFormula(RewriteContext& c, const TokenSite& at)
     c.replace(at.s, at.k - 2, close, QStringLiteral("XlC_ConvertFormula(%1)").arg(values.join(u", ")));
     c.note(QStringLiteral("Application.ConvertFormula"));
     return close - 1;
-}
-
-// Statement by statement, for With blocks over WorksheetFunction too.
-void writeModernStatistics(RewriteContext& c, const Statement& s)
-{
-    for (int k = 1; k < c.size(s); ++k) {
-        if (!c.isOp(s, k - 1, ".") || c.tok(s, k).kind != TokenKind::Identifier)
-            continue;
-        const auto name = modernStatistics().find(c.tok(s, k).text.toLower());
-        if (name == modernStatistics().end())
-            continue;
-        if (!isWorksheetFunction(c, s, k - 2) && !inWorksheetFunctionWith(c, s, k - 1))
-            continue;
-        c.out(s, k) = *name;
-        c.note(QStringLiteral("WorksheetFunction (Excel 2010's names)"));
-    }
 }
 
 // Application.VLookup(…), HLookup, Match: the #N/A error value when nothing is
@@ -1302,8 +1280,6 @@ const TokenRule kVbaStringFunctions{
     matchesVbaStringFunction, writeVbaStringFunction};
 const StatementRule kWorksheetFunctionBlanks{"WorksheetFunction.Trim, Round, … over blank cells",
                                              anyStatement, writeWorksheetFunctionBlanks};
-const StatementRule kModernStatistics{"WorksheetFunction.StDev_S, Rank_Eq, Percentile_Inc, …", anyStatement,
-                                      writeModernStatistics};
 const StatementRule kWorksheetFunctionsInWith{"WorksheetFunction's VLookup, SumIf, … in With blocks",
                                               anyStatement, writeWorksheetFunctionsInWith};
 const TokenRule kApplicationLookup{"Application.VLookup, HLookup, Match", matchesApplicationLookup,

@@ -97,7 +97,7 @@ extern const TokenRule kEvaluate, kWorksheetFunctionLookup, kApplicationLookup, 
     kTranspose, kErrDescription, kApplicationReads, kVbaFormatting, kTextConversions, kVbaStringFunctions,
     kTimer, kSerialDates, kDateInText, kIfError, kConvertFormula, kDialogAnswers, kApplicationInputBox,
     kDisplayPageBreaksRead;
-extern const StatementRule kModernStatistics, kWorksheetFunctionsInWith, kWorksheetFunctionBlanks;
+extern const StatementRule kWorksheetFunctionsInWith, kWorksheetFunctionBlanks;
 extern const AssignmentRule kIntegerAssignment, kDoubleAssignment, kCurrencyAssignment, kUnseenSettings;
 extern const ModuleRule kLackedFunctions;
 

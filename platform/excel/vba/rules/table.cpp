@@ -54,7 +54,7 @@ const StatementRule* const kStatementRules[] = {
     // With blocks: the With object of what follows.
     &kWith, &kEndWith,
     // Members of the With object, for statements inside With blocks.
-    &kHyperlinksInWith, &kModernStatistics, &kWorksheetFunctionsInWith, &kChartPlaceReadInWith,
+    &kHyperlinksInWith, &kWorksheetFunctionsInWith, &kChartPlaceReadInWith,
     &kChartReadsInWith, &kAxisReadsInWith, &kHeaderFooterReadsInWith, &kTabColorReadsInWith,
     &kPivotChartReadsInWith, &kSplitReads, &kSpecialCellsByKindInWith, &kCellReadsInWith,
     &kWorksheetFunctionBlanks, // after kCellReadsInWith: it wraps the reads that rule wrote
