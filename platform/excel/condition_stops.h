@@ -3,8 +3,10 @@
 // no such rules and saved them as rules that let the others apply too. A load
 // notes each sheet's stopping rules in a document property
 // "OrvConditionStops:<sheet>" (each a line: the format's range, the rule's
-// place among its rules, its type), and every save marks the noted rules that
-// the sheet still has there.
+// place among the rules on its range, its type), a macro's `StopIfTrue` notes
+// one (its type left empty: any, and the rule's cell style after it, by which
+// the macro's later moves of rules write the line anew), and every save marks
+// the noted rules that the sheet still has there.
 #pragma once
 
 #include <QByteArray>

@@ -772,6 +772,55 @@ const MemberCase kCases[] = {
      "PartHas(\"xl/worksheets/sheet1.xml\", \"operator=\"\"greaterThan\"\"\") And InStr(DxfText(), "
      "\"FF9C0006\") > 0 "
      "And InStr(DxfText(), \"FFFFC7CE\") > 0"},
+    // Rules that stop the rules under them, saved as Excel's "Stop If True" (the engine's rules never
+    // stop; StopIfTrue was taken and lost): two rules on the same cells, the first stopping, and a rule
+    // over two areas.
+    {"FormatCondition_StopIfTrueSaved",
+     NUMBERS
+     "Range(\"A1:A6\").FormatConditions.Add Type:=xlCellValue, Operator:=xlGreater, Formula1:=\"=4\"\n"
+     "Range(\"A1:A6\").FormatConditions(1).Interior.Color = vbYellow\n"
+     "Range(\"A1:A6\").FormatConditions(1).StopIfTrue = True\n"
+     "With Range(\"A1:A6\").FormatConditions.Add(Type:=xlCellValue, Operator:=xlLess, Formula1:=\"=2\")\n"
+     "    .Font.Color = vbRed\n    .StopIfTrue = False\nEnd With\n"
+     "With Range(\"C1:C6,E1:E6\").FormatConditions.Add(Type:=xlExpression, Formula1:=\"=C1>1\")\n"
+     "    .StopIfTrue = True\nEnd With\n"
+     "Probe = Range(\"A1\").FormatConditions(1).StopIfTrue & \" \" & Range(\"A1\").FormatConditions(2).StopIfTrue & \" \" & "
+     "Range(\"E1\").FormatConditions(1).StopIfTrue",
+     "True False True",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"operator=\"\"greaterThan\"\" dxfId=\"\"0\"\" stopIfTrue=\"\"1\"\"\") And "
+     "Not PartHas(\"xl/worksheets/sheet1.xml\", \"operator=\"\"lessThan\"\" dxfId=\"\"1\"\" stopIfTrue\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"sqref=\"\"C1:C6 E1:E6\"\"><cfRule type=\"\"expression\"\" priority=\"\"3\"\" dxfId=\"\"2\"\" stopIfTrue=\"\"1\"\"\")"},
+    // The stop goes with its rule: put first by the recorder's SetFirstPriority over a newer rule,
+    // moved by ModifyAppliesToRange, its place taken by a rule after a deletion; a deleted data bar's
+    // stop does not pass to the rule added in its place.
+    {"FormatCondition_StopIfTrueFollowsItsRule",
+     NUMBERS
+     "Range(\"A1:A6\").Select\n"
+     "Selection.FormatConditions.Add Type:=xlCellValue, Operator:=xlGreater, Formula1:=\"=5\"\n"
+     "Selection.FormatConditions(Selection.FormatConditions.Count).SetFirstPriority\n"
+     "Selection.FormatConditions(1).StopIfTrue = True\n"
+     "Selection.FormatConditions.Add Type:=xlCellValue, Operator:=xlLess, Formula1:=\"=2\"\n"
+     "Selection.FormatConditions(Selection.FormatConditions.Count).SetFirstPriority\n"
+     "Selection.FormatConditions(1).StopIfTrue = False\n"
+     "Probe = Selection.FormatConditions(1).StopIfTrue & \" \" & Selection.FormatConditions(2).StopIfTrue\n"
+     "Range(\"C1:C6\").FormatConditions.Add Type:=xlCellValue, Operator:=xlGreater, Formula1:=\"=1\"\n"
+     "Range(\"C1:C6\").FormatConditions(1).StopIfTrue = True\n"
+     "Range(\"C1:C6\").FormatConditions(1).ModifyAppliesToRange Range(\"C1:C3\")\n"
+     "Range(\"E1:E6\").FormatConditions.Add Type:=xlCellValue, Operator:=xlEqual, Formula1:=\"=1\"\n"
+     "Range(\"E1:E6\").FormatConditions.Add Type:=xlCellValue, Operator:=xlEqual, Formula1:=\"=2\"\n"
+     "Range(\"E1:E6\").FormatConditions(2).StopIfTrue = True\n"
+     "Range(\"E1:E6\").FormatConditions(1).Delete\n"
+     "Range(\"G1:G6\").FormatConditions.AddDatabar\nRange(\"G1:G6\").FormatConditions(1).StopIfTrue = True\n"
+     "Range(\"G1:G6\").FormatConditions.Delete\n"
+     "Range(\"G1:G6\").FormatConditions.Add Type:=xlCellValue, Operator:=xlEqual, Formula1:=\"=3\"\n"
+     "Probe = Probe & \" \" & Range(\"C1\").FormatConditions(1).StopIfTrue & \" \" & Range(\"E1\").FormatConditions(1).StopIfTrue & "
+     "\" \" & Range(\"G1\").FormatConditions(1).StopIfTrue",
+     "False True True True False",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"operator=\"\"lessThan\"\" dxfId=\"\"0\"\"><formula>2</formula>\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"stopIfTrue=\"\"1\"\"><formula>5</formula>\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<conditionalFormatting sqref=\"\"C1:C3\"\"><cfRule type=\"\"cellIs\"\" priority=\"\"3\"\" operator=\"\"greaterThan\"\" dxfId=\"\"2\"\" stopIfTrue=\"\"1\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<conditionalFormatting sqref=\"\"E1:E6\"\"><cfRule type=\"\"cellIs\"\" priority=\"\"4\"\" operator=\"\"equal\"\" dxfId=\"\"3\"\" stopIfTrue=\"\"1\"\"><formula>2</formula>\") And "
+     "Not PartHas(\"xl/worksheets/sheet1.xml\", \"stopIfTrue=\"\"1\"\"><formula>3</formula>\")"},
     // The recorder's block when the rule's colours are picked from the theme's menu: darker and
     // lighter as a cell shows them (Accent 2 darker 25% C65911, Accent 6 lighter 60% C6E0B4).
     {"FormatCondition_RecordedThemeColorsBlock",

@@ -212,6 +212,11 @@ Public Sub SetBorderColor(part As String, value)
 End Sub
 
 Public Property Let StopIfTrue(value)
+    XlC_NoteRuleStop mPlace, CBool(value)
+End Property
+
+Public Property Get StopIfTrue() As Boolean
+    StopIfTrue = XlC_RuleStops(mPlace)
 End Property
 
 ' Where the rule stands among the sheet's rules (see XlC_RulePlace).

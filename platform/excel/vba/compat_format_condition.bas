@@ -202,6 +202,11 @@ Public Property Get DupeUnique() As Long
 End Property
 
 Public Property Let StopIfTrue(value)
+    XlC_NoteRuleStop mPlace, CBool(value)
+End Property
+
+Public Property Get StopIfTrue() As Boolean
+    StopIfTrue = XlC_RuleStops(mPlace)
 End Property
 
 ' Where the rule stands among the sheet's rules (see XlC_RulePlace).

@@ -77,6 +77,11 @@ Public Property Get ShowIconOnly() As Boolean
 End Property
 
 Public Property Let StopIfTrue(value)
+    XlC_NoteRuleStop mPlace, CBool(value)
+End Property
+
+Public Property Get StopIfTrue() As Boolean
+    StopIfTrue = XlC_RuleStops(mPlace)
 End Property
 
 ' Where the rule stands among the sheet's rules (see XlC_RulePlace).

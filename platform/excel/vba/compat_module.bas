@@ -9829,6 +9829,7 @@ Public Function XlC_RuleMove(place, target, member As String)
         End If
     Next i
     If IsEmpty(XlC_RuleMove) Then Err.Raise 1004, , member & ".ModifyAppliesToRange: the engine did not keep the rule"
+    XlC_RekeyRuleStops place(0)
 End Function
 
 Private Function XlC_IsRuleAt(place, format, index As Long) As Boolean
@@ -9873,6 +9874,7 @@ Public Sub XlC_RuleDelete(place, member As String)
     Else
         at(0).removeByIndex(at(1))
     End If
+    XlC_RekeyRuleStops place(0)
 End Sub
 
 ' FormatCondition.Priority: the rule's place in the order the sheet's rules
@@ -9892,6 +9894,110 @@ Public Function XlC_RulePriority(place, member As String) As Long
         Next j
     Next i
 End Function
+
+' FormatCondition.StopIfTrue: the engine's rules never stop the rules under
+' them, so a stopping rule is noted for the save ("OrvConditionStops:<sheet>",
+' a line for each: its format's cells as the file writes them, its place among
+' the rules on those cells, and its type; a macro's note of a condition leaves
+' the type open and names the rule's cell style, see XlC_RekeyRuleStops).
+Public Sub XlC_NoteRuleStop(place, stops As Boolean)
+    Dim key As String, noted As String, line, kept As String, at, kind As String
+    If IsEmpty(place) Then
+        If stops Then Err.Raise 1004, , "FormatCondition.StopIfTrue is not supported on this engine for this rule"
+        Exit Sub
+    End If
+    at = XlC_RuleAt(place)
+    key = XlC_RuleStopKey(place, at)
+    kind = XlC_StopKind(at(0).getByIndex(at(1)))
+    noted = XlC_NoteOf("OrvConditionStops:" & place(0))
+    For Each line In Split(noted, Chr(10))
+        If line <> "" And Not XlC_IsStopLine(line, key, kind) Then kept = kept & Chr(10) & line
+    Next line
+    If stops Then kept = kept & Chr(10) & key & kind & Chr(9) & XlC_RuleStyle(at(0).getByIndex(at(1)))
+    XlC_Note "OrvConditionStops:" & place(0), Mid(kept, 2)
+End Sub
+
+Public Function XlC_RuleStops(place) As Boolean
+    Dim key As String, line, at, kind As String
+    If IsEmpty(place) Then Exit Function
+    at = XlC_RuleAt(place)
+    key = XlC_RuleStopKey(place, at)
+    kind = XlC_StopKind(at(0).getByIndex(at(1)))
+    For Each line In Split(XlC_NoteOf("OrvConditionStops:" & place(0)), Chr(10))
+        If XlC_IsStopLine(line, key, kind) Then XlC_RuleStops = True
+    Next line
+End Function
+
+' The saved type of a colour scale, data bar or icon set; "" for the
+' conditions, whose types the save chooses among many.
+Private Function XlC_StopKind(entry) As String
+    Select Case entry.Type
+        Case com.sun.star.sheet.ConditionEntryType.COLORSCALE: XlC_StopKind = "colorScale"
+        Case com.sun.star.sheet.ConditionEntryType.DATABAR: XlC_StopKind = "dataBar"
+        Case com.sun.star.sheet.ConditionEntryType.ICONSET: XlC_StopKind = "iconSet"
+    End Select
+End Function
+
+' Whether a line of the note is of the rule at `key` of that kind.
+Private Function XlC_IsStopLine(line, key As String, kind As String) As Boolean
+    Dim noted As String
+    If Left(line, Len(key)) <> key Then Exit Function
+    noted = Mid(line, Len(key) + 1)
+    If InStr(noted, Chr(9)) > 0 Then noted = Left(noted, InStr(noted, Chr(9)) - 1)
+    Select Case noted
+        Case "colorScale", "dataBar", "iconSet": XlC_IsStopLine = noted = kind
+        Case Else: XlC_IsStopLine = kind = ""
+    End Select
+End Function
+
+' The key of the rule at `place`, found at `at` (see XlC_RuleAt).
+Private Function XlC_RuleStopKey(place, at) As String
+    Dim all, i As Long
+    all = ThisComponent.Sheets.getByName(place(0)).ConditionalFormats.getConditionalFormats()
+    For i = 0 To UBound(all)
+        If all(i).ID = at(0).ID Then XlC_RuleStopKey = XlC_StopKeyOf(all, i, at(1))
+    Next i
+End Function
+
+' "<cells>\t<place>\t", the start of the line of entry j of format i: the
+' place counts on through the formats before it on the same cells, as the
+' save writes them.
+Private Function XlC_StopKeyOf(all, i As Long, j As Long) As String
+    Dim k As Long, n As Long, cells As String
+    cells = all(i).Range.RangeAddressesAsString
+    For k = 0 To i - 1
+        If all(k).Range.RangeAddressesAsString = cells Then n = n + all(k).getCount()
+    Next k
+    XlC_StopKeyOf = Replace(XlC_AddressesText(all(i).Range.getRangeAddresses()), ",", " ") & Chr(9) & (n + j + 1) & Chr(9)
+End Function
+
+' The rules a macro set stopping are known by their cell styles: after rules
+' move, go or change places, their lines are written anew; the other lines
+' stay while a rule of their kind stands at their place.
+Private Sub XlC_RekeyRuleStops(sheetName As String)
+    Dim noted As String, line, fields, rule, kept As String, all, i As Long, j As Long, entry
+    Dim rules As New Collection
+    noted = XlC_NoteOf("OrvConditionStops:" & sheetName)
+    If noted = "" Then Exit Sub
+    all = ThisComponent.Sheets.getByName(sheetName).ConditionalFormats.getConditionalFormats()
+    For i = 0 To UBound(all)
+        For j = 0 To all(i).getCount() - 1
+            entry = all(i).getByIndex(j)
+            rules.Add Split(XlC_StopKeyOf(all, i, j) & XlC_StopKind(entry) & Chr(9) & XlC_RuleStyle(entry), Chr(9))
+        Next j
+    Next i
+    For Each line In Split(noted, Chr(10))
+        fields = Split(line & Chr(9) & Chr(9) & Chr(9), Chr(9))
+        For Each rule In rules
+            If fields(3) <> "" Then
+                If rule(3) = fields(3) Then kept = kept & Chr(10) & Join(rule, Chr(9))
+            ElseIf XlC_IsStopLine(line, rule(0) & Chr(9) & rule(1) & Chr(9), CStr(rule(2))) Then
+                kept = kept & Chr(10) & line
+            End If
+        Next rule
+    Next line
+    XlC_Note "OrvConditionStops:" & sheetName, Mid(kept, 2)
+End Sub
 
 ' FormatCondition.SetFirstPriority: the rule comes before the rules added
 ' earlier on its cells (as the macro recorder puts each new rule first). The
@@ -9928,6 +10034,7 @@ Public Sub XlC_RuleFirst(place, member As String)
         Next j
         formats.removeByID(format.ID)
     Next format
+    XlC_RekeyRuleStops place(0)
 End Sub
 
 Private Sub XlC_FCDelete(target)
@@ -9943,6 +10050,7 @@ Private Sub XlC_FCDelete(target)
         Next mine
         If inside Then formats.removeByID(all(i).ID)
     Next i
+    If XlC_OfThisBook(target) Then XlC_RekeyRuleStops target.Worksheet.Name
 End Sub
 
 ' ---- Multi-area ranges ------------------------------------------------------------
