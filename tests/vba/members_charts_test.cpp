@@ -210,9 +210,9 @@ const MemberCase kCases[] = {
            "ch.Axes(xlValue).MajorGridlines.Format.Line.DashStyle = msoLineDash\n"
            "ch.PlotArea.Border.LineStyle = xlDot\n"
            "Probe = ch.Axes(xlValue).MajorGridlines.Format.Line.DashStyle & \" \" & ch.PlotArea.Border.LineStyle\n"
-           "On Error Resume Next\nch.Axes(xlValue).MajorGridlines.Format.Line.DashStyle = msoLineDashDotDot\n"
+           "On Error Resume Next\nch.Axes(xlValue).MajorGridlines.Format.Line.DashStyle = msoLineDashStyleMixed\n"
            "Probe = Probe & \" \" & Err.Description",
-     "4 -4115 Gridlines.Format.Line.DashStyle 6 is not supported on this engine",
+     "4 -4115 Gridlines.Format.Line.DashStyle -2 is not supported on this engine",
      "InStr(Mid(ChartXml(), InStr(ChartXml(), \"<c:majorGridlines>\")), \"<a:custDash><a:ds d=\"\"400000\"\" sp=\"\"300000\"\"/>\") > 0 And "
      "InStr(ChartXml(), \"<a:prstDash val=\"\"sysDot\"\"/>\") > 0"},
     // A new chart looks as Excel's: light grey gridlines, border and category axis line, no value
@@ -561,6 +561,18 @@ const MemberCase kCases[] = {
            "Probe = ch.SeriesCollection(2).Format.Line.DashStyle & \" \" & "
            "ch.SeriesCollection(1).Format.Line.DashStyle",
      "4 1", "InStr(" CHART_XML ", \"<a:custDash>\") > 0"},
+    // Excel's system dashes, which the engine's constants lack (msoLineSysDash was Empty, and the line
+    // failed naming the member), and its long dash dot: saved in Excel's proportions.
+    {"Series_DashedLineOfTheOtherDashes",
+     WEEKS "ch.SetSourceData Range(\"B1:C6\")\nch.ChartType = xlLine\n"
+           "ch.SeriesCollection(1).Format.Line.DashStyle = msoLineSysDash\n"
+           "ch.SeriesCollection(2).Format.Line.DashStyle = msoLineLongDashDot\n"
+           "ch.Axes(xlValue).MajorGridlines.Format.Line.DashStyle = msoLineSysDot\n"
+           "Probe = msoLineSysDash & \" \" & msoLineSysDot & \" \" & msoLineSysDashDot & \" \" & "
+           "ch.SeriesCollection(1).Format.Line.DashStyle",
+     "10 11 12 4",
+     "InStr(" CHART_XML ", \"<a:custDash><a:ds d=\"\"300000\"\" sp=\"\"100000\"\"/></a:custDash>\") > 0 And "
+     "InStr(" CHART_XML ", \"<a:ds d=\"\"100000\"\" sp=\"\"300000\"\"/><a:ds d=\"\"800000\"\" sp=\"\"300000\"\"/>\") > 0"},
     // A new trend line is Excel's: dotted, 1.5 points, in its series' colour (the engine's was thin and black).
     {"Series_TrendlineReturnedByAdd",
      WEEKS "ch.SetSourceData Range(\"A1:B6\")\nch.ChartType = xlXYScatter\n"

@@ -141,6 +141,10 @@ Private Const xlFilterAllDatesInPeriodNovember = 31
 Private Const xlFilterAllDatesInPeriodDecember = 32
 Private Const xlFilterAboveAverage = 33
 Private Const xlFilterBelowAverage = 34
+Private Const msoLineLongDashDotDot = 9
+Private Const msoLineSysDash = 10
+Private Const msoLineSysDot = 11
+Private Const msoLineSysDashDot = 12
 Private Const msoAlignLeft = 1
 Private Const msoAlignCenter = 2
 Private Const msoAlignRight = 3
@@ -7335,8 +7339,10 @@ End Function
 
 ' Format.Line.DashStyle of a chart's line (a series', an axis', gridlines…) on
 ' the element's line properties: msoLineSolid 1, or dashes (msoLineSquareDot 2,
-' msoLineRoundDot 3, msoLineDash 4, msoLineDashDot 5, msoLineLongDash 7) in
-' the proportions the engine saves as Excel's preset dashes.
+' msoLineRoundDot 3, msoLineDash 4, msoLineDashDot 5, msoLineDashDotDot 6,
+' msoLineLongDash 7, msoLineLongDashDot 8, msoLineLongDashDotDot 9,
+' msoLineSysDash 10, msoLineSysDot 11, msoLineSysDashDot 12) in the
+' proportions of Excel's preset dashes, in widths of the line.
 Public Sub XlC_DashLine(element, value, member As String)
     Dim dash As New com.sun.star.drawing.LineDash
     If value = 1 Then
@@ -7344,15 +7350,26 @@ Public Sub XlC_DashLine(element, value, member As String)
         Exit Sub
     End If
     dash.Style = com.sun.star.drawing.DashStyle.RECTRELATIVE
+    dash.DotLen = 100
     Select Case value
-        Case 2, 3
-            dash.Dots = 1: dash.DotLen = 100: dash.Distance = 100
+        Case 2, 3, 11
+            dash.Dots = 1: dash.Distance = 100
         Case 4
             dash.Dashes = 1: dash.DashLen = 400: dash.Distance = 300
         Case 5
-            dash.Dots = 1: dash.DotLen = 100: dash.Dashes = 1: dash.DashLen = 400: dash.Distance = 300
+            dash.Dots = 1: dash.Dashes = 1: dash.DashLen = 400: dash.Distance = 300
+        Case 6
+            dash.Dots = 2: dash.Dashes = 1: dash.DashLen = 400: dash.Distance = 300
         Case 7
             dash.Dashes = 1: dash.DashLen = 800: dash.Distance = 300
+        Case 8
+            dash.Dots = 1: dash.Dashes = 1: dash.DashLen = 800: dash.Distance = 300
+        Case 9
+            dash.Dots = 2: dash.Dashes = 1: dash.DashLen = 800: dash.Distance = 300
+        Case 10
+            dash.Dashes = 1: dash.DashLen = 300: dash.Distance = 100
+        Case 12
+            dash.Dots = 1: dash.Dashes = 1: dash.DashLen = 300: dash.Distance = 100
         Case Else
             Err.Raise 1004, , member & ".DashStyle " & value & " is not supported on this engine"
     End Select

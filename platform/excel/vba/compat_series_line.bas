@@ -258,8 +258,7 @@ Private Sub SetShownColor(value As Long)
     End If
 End Sub
 
-' DashStyle: msoLineSolid 1, or dashes (msoLineSquareDot 2, msoLineRoundDot 3,
-' msoLineDash 4, msoLineDashDot 5, msoLineLongDash 7).
+' DashStyle: msoLineSolid 1, or the dashes of XlC_DashLine.
 Public Property Let DashStyle(value)
     If mFill Then Err.Raise 438, , "DashStyle belongs to a LineFormat"
     SetDash value
