@@ -1503,6 +1503,16 @@ const MemberCase kCases[] = {
      "Range(\"A1:B4\").Value = 2\nDim co As ChartObject\nSet co = ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\n"
      "co.Chart.SetSourceData Range(\"A1:B4\")\nco.Chart.ChartStyle = 209",
      "fails: Chart.ChartStyle 209", ""},
+    // Excel 2016's chart types, which the engine has none of, fail naming them (its own refusal
+    // raised error 1 with a BasicErrorException; before the constants were known they read Empty and
+    // made a column chart).
+    {"Chart_TypesOfExcel2016Fail",
+     "Range(\"A1:B4\").Value = 2\nActiveSheet.Shapes.AddChart2(395, xlWaterfall).Select",
+     "fails: Chart.ChartType 119 (a waterfall chart) is not supported", ""},
+    {"Chart_TypeOfExcel2016SetFails",
+     "Range(\"A1:B4\").Value = 2\nDim co As ChartObject\nSet co = ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\n"
+     "co.Chart.SetSourceData Range(\"A1:B4\")\nWith co.Chart\n    .ChartType = xlTreemap\nEnd With",
+     "fails: Chart.ChartType 117 (a treemap chart) is not supported", ""},
     {"ChartGroups_FirstSliceAngleOfAPie",
      ITEMS "With ch\n    .SetSourceData Range(\"A1:B4\")\n    .ChartType = xlPie\n"
            "    .ChartGroups(1).FirstSliceAngle = 90\nEnd With\nProbe = ch.ChartType",

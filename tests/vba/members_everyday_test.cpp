@@ -1735,6 +1735,13 @@ const MemberCase kCases[] = {
      "Probe = Err.Number & \"|\" & (Err.Number - vbObjectError) & \"|\" & Err.Description & \"|\"\nErr.Clear\n"
      "Err.Raise notFound\nProbe = Probe & (Err.Number = notFound) & \"|\" & xlThisMonth",
      "-2147220991|513|No data|True|9", ""},
+    // File formats, pivot versions, LookIn and chart types of newer Excels the engine's constants lack.
+    {"Constants_TheEngineLacksOfNewerExcels",
+     "Range(\"A1:A2\").Value = Application.Transpose(Array(\"a\", \"b\"))\n"
+     "Probe = xlWorkbookDefault & \" \" & xlOpenXMLWorkbookMacroEnabled & \" \" & xlExcel8 & \" \" & xlCSVUTF8 & \" \" & "
+     "xlIconSets & \" \" & xlPivotTableVersion15 & \" \" & xlBillions & \" \" & xlWaterfall & \" \" & "
+     "Cells.Find(What:=\"b\", LookIn:=xlFormulas2, LookAt:=xlWhole).Address",
+     "51 52 56 62 6 5 -1000000000 119 $A$2", ""},
     {"Constants_TheEngineLacksInAPlainMacro",
      "Range(\"A1\").Value = xlThisMonth\nRange(\"A2\").Value = vbObjectError + 1", "",
      "V(\"Sheet1\", \"A1\") = 9 And V(\"Sheet1\", \"A2\") = -2147221503"},

@@ -456,6 +456,8 @@ TEST_F(Run, SaveAsWritesTheFormatItsNameOrFileFormatGives)
                              "    wb.SaveAs folder & \"plain\"\n"
                              "    wb.SaveAs Filename:=folder & \"list.csv\", FileFormat:=xlCSV\n"
                              "    wb.SaveCopyAs folder & \"old.xls\"\n"
+                             "    wb.Sheets(1).Range(\"A1\").Value = \"caf\" & ChrW(233)\n"
+                             "    wb.SaveAs Filename:=folder & \"accents\", FileFormat:=xlCSVUTF8\n"
                              "    wb.Close False\n"
                              "End Sub\n"
                              "Function Mismatched(folder)\n"
@@ -486,6 +488,10 @@ TEST_F(Run, SaveAsWritesTheFormatItsNameOrFileFormatGives)
     QFile xls(path(QStringLiteral("old.xls")));
     ASSERT_TRUE(xls.open(QIODevice::ReadOnly));
     EXPECT_TRUE(xls.read(4) == QByteArray::fromHex("d0cf11e0")) << "an Excel 97 file";
+    // xlCSVUTF8, which the engine's constants lack (it read Empty, and the name had no extension).
+    QFile utf8(path(QStringLiteral("accents.csv")));
+    ASSERT_TRUE(utf8.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(utf8.readAll().contains("caf\xc3\xa9,2.5"));
 
     EXPECT_TRUE(app.run(QStringLiteral("Mismatched"), {folder})
                     .toString()

@@ -103,6 +103,42 @@ Private Const xlThemeFontNone = 0
 Private Const xlThemeFontMajor = 1
 Private Const xlThemeFontMinor = 2
 Private Const xlOpenXMLWorkbook = 51
+' Excel's names the engine's constants lack, which read Empty (a file format
+' chosen by them fell back to the name's extension, a chart type to the
+' engine's default).
+Private Const xlExcel12 = 50
+Private Const xlWorkbookDefault = 51
+Private Const xlOpenXMLWorkbookMacroEnabled = 52
+Private Const xlOpenXMLTemplate = 54
+Private Const xlExcel8 = 56
+Private Const xlOpenDocumentSpreadsheet = 60
+Private Const xlOpenXMLStrictWorkbook = 61
+Private Const xlCSVUTF8 = 62
+Private Const xlFormulas2 = -4185
+Private Const xlIconSets = 6
+Private Const xlPivotTableVersion11 = 2
+Private Const xlPivotTableVersion12 = 3
+Private Const xlPivotTableVersion14 = 4
+Private Const xlPivotTableVersion15 = 5
+Private Const xlPasteAllUsingSourceTheme = 13
+Private Const xlPasteAllMergingConditionalFormats = 14
+Private Const xlChartElementPositionAutomatic = -4105
+Private Const xlChartElementPositionCustom = -4114
+Private Const xlBillions = -1000000000
+Private Const xlTypePDF = 0
+Private Const xlTypeXPS = 1
+Private Const xlQualityStandard = 0
+Private Const xlQualityMinimum = 1
+Private Const xlPageLayoutView = 3
+Private Const xlTotalsCalculationCustom = 9
+Private Const xlTreemap = 117
+Private Const xlHistogram = 118
+Private Const xlWaterfall = 119
+Private Const xlSunburst = 120
+Private Const xlBoxwhisker = 121
+Private Const xlPareto = 122
+Private Const xlFunnel = 123
+Private Const xlRegionMap = 140
 Private Const xlFilterCellColor = 8
 Private Const xlFilterFontColor = 9
 Private Const xlFilterIcon = 10
@@ -6876,6 +6912,7 @@ Private Function XlC_AddChart2(sheet, Optional style, Optional chartType, Option
     If IsMissing(top) Or IsEmpty(top) Then top = 20
     If IsMissing(width) Or IsEmpty(width) Then width = 360
     If IsMissing(height) Or IsEmpty(height) Then height = 216
+    If Not IsMissing(chartType) Then XlC_CheckChartType chartType
     Set co = XlC_NewChartObject(sheet, left, top, width, height)
     If Not IsMissing(chartType) Then
         If Not IsEmpty(chartType) Then
@@ -6890,6 +6927,16 @@ Private Function XlC_AddChart2(sheet, Optional style, Optional chartType, Option
     End If
     Set XlC_AddChart2 = co
 End Function
+
+' Excel 2016's chart types, which the engine has none of: refused naming
+' them (the engine's refusal named nothing).
+Public Sub XlC_CheckChartType(chartType)
+    Dim kinds
+    If IsEmpty(chartType) Then Exit Sub
+    kinds = Array("a treemap", "a histogram", "a waterfall", "a sunburst", "a box and whisker", "a Pareto", "a funnel")
+    If chartType >= 117 And chartType <= 123 Then Err.Raise 1004, , "Chart.ChartType " & chartType & " (" & kinds(chartType - 117) & " chart) is not supported on this engine"
+    If chartType = 140 Then Err.Raise 1004, , "Chart.ChartType 140 (a map chart) is not supported on this engine"
+End Sub
 
 ' Shapes.AddChart(XlChartType, Left, Top, Width, Height), as Excel 2007 has it:
 ' a chart object with a legend on the right, as of ChartObjects.Add.

@@ -1116,11 +1116,13 @@ bool matchesChartType(const RewriteContext& c, const Assignment& a)
     return a.member && c.isWord(a.s, a.last, "ChartType") && !ofASeries(c, a.s, a.at, a.last);
 }
 
-// The engine draws column charts as horizontal bars: set the orientation from the type.
+// The engine draws column charts as horizontal bars: set the orientation from
+// the type. Excel 2016's types are refused first, naming them.
 void writeChartType(RewriteContext& c, const Assignment& a)
 {
     const QString chart = c.objectText(a.s, a.at, a.last - 1);
     if (!chart.isEmpty()) {
+        c.out(a.s, a.at).prepend(QStringLiteral("XlC_CheckChartType %1: ").arg(a.rhs));
         c.out(a.s, c.size(a.s) - 1) += QStringLiteral(": XlC_FixChart %1, %2").arg(chart, a.rhs);
         c.note(QStringLiteral("Chart.ChartType"));
     }
