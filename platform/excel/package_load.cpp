@@ -8,6 +8,7 @@
 #include "platform/excel/calculation_mode.h"
 #include "platform/excel/center_across.h"
 #include "platform/excel/condition_stops.h"
+#include "platform/excel/icon_thresholds.h"
 #include "platform/excel/chart_names.h"
 #include "platform/excel/chart_sheets.h"
 #include "platform/excel/column_width_units.h"
@@ -382,6 +383,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
             keepOutlineSummary(book, name, *xml);
             keepProtectionAllows(book, name, *xml);
             keepConditionStops(book, name, *xml);
+            keepIconThresholds(book, name, *xml);
             keepPagePrintFlags(book, name, *xml);
             if (const QString comments = commentsPartOf(*package, partName); !comments.isEmpty())
                 keepNoteAuthors(book, name, package->part(comments).value_or(QByteArray()));

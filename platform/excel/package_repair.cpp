@@ -22,6 +22,7 @@
 #include "platform/excel/condition_formats.h"
 #include "platform/excel/condition_rules.h"
 #include "platform/excel/condition_stops.h"
+#include "platform/excel/icon_thresholds.h"
 #include "platform/excel/databar_borders.h"
 #include "platform/excel/excel_error.h"
 #include "platform/excel/formula_text.h"
@@ -427,6 +428,7 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
         repaired = withNotedDataBarBorders(notes, name, repaired);
         repaired = withNotedLowestDataBarEnds(notes, name, repaired);
         repaired = withNotedConditionStops(notes, name, repaired);
+        repaired = withNotedIconThresholds(notes, name, repaired);
         repaired = withNotedPagePrintFlags(notes, name, repaired);
         repaired = withLinkTips(notes, name, repaired);
         repaired = withNotedTableOrder(notes, name, repaired, *package, partName);
@@ -569,6 +571,7 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
                                            hiddenNamePropertyPrefix,
                                            calculatedColumnsPropertyPrefix,
                                            conditionStopsPropertyPrefix,
+                                           iconThresholdsPropertyPrefix,
                                            pagePrintFlagsPropertyPrefix,
                                            quotePrefixProperty,
                                            patternFillProperty,

@@ -755,10 +755,19 @@ const MemberCase kCases[] = {
              "For Each fc In Range(\"A1:A6\").FormatConditions\n    Probe = Probe & \" \" & fc.IconSet.ID\nNext fc\n"
              "With Range(\"A1:A6\").FormatConditions(1)\n    Probe = Probe & \" \" & .IconSet.Count\nEnd With",
      "4 3 17 5", ""},
-    {"IconSet_GreaterThanThresholdFails",
-     NUMBERS "Range(\"A1:A6\").FormatConditions.AddIconSetCondition\n"
-             "Range(\"A1:A6\").FormatConditions(1).IconCriteria(2).Operator = xlGreater\nProbe = 1",
-     "fails: IconCriteria(i).Operator = xlGreater is not supported", ""},
+    // A threshold passed rather than reached (xlGreater), which the engine's icon sets have not (it
+    // failed naming the member), saved as Excel's gte="0"; set back to xlGreaterEqual it is not.
+    {"IconSet_GreaterThanThresholdSaved",
+     NUMBERS "Dim ic As IconSetCondition\nSet ic = Range(\"A1:A6\").FormatConditions.AddIconSetCondition\n"
+             "ic.IconSet = ActiveWorkbook.IconSets(xl3Arrows)\n"
+             "With ic.IconCriteria(2)\n    .Type = xlConditionValueNumber\n    .Value = 2\n    .Operator = xlGreater\nEnd With\n"
+             "With ic.IconCriteria(3)\n    .Type = xlConditionValueNumber\n    .Value = 4\n    .Operator = xlGreater\n"
+             "    .Operator = xlGreaterEqual\nEnd With\n"
+             "Probe = ic.IconCriteria(2).Operator & \" \" & ic.IconCriteria(3).Operator & \" \" & "
+             "Range(\"A1\").FormatConditions(1).IconCriteria(2).Operator",
+     "5 7 5",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<cfvo type=\"\"num\"\" val=\"\"2\"\" gte=\"\"0\"\"\") And "
+     "Not PartHas(\"xl/worksheets/sheet1.xml\", \"val=\"\"4\"\" gte\")"},
     {"FormatCondition_RecordedGreaterThanBlock",
      NUMBERS
      "Range(\"A1:A6\").Select\n"

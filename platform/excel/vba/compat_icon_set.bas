@@ -56,7 +56,7 @@ Public Function IconCriteria(Optional index) As Object
     End If
     If index < 1 Or index > UBound(ends) + 1 Then Err.Raise 9, , "IconCriteria(" & index & ") does not exist"
     Set c = New XlCScaleCriterion
-    c.Init ends(index - 1), 3
+    c.InitThreshold ends(index - 1), mPlace, mTarget, CLng(index)
     Set IconCriteria = c
 End Function
 

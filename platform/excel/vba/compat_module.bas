@@ -9486,6 +9486,52 @@ Public Sub XlC_NoteDataBarFromLowest(ByVal sheetName As String, ByVal address As
     If kept <> "" Then props.addProperty(key, 128, Mid(kept, 2))
 End Sub
 
+' The icon sets' "greater than" thresholds (IconCriteria(i).Operator =
+' xlGreater), which the engine's sets have not: noted for the save as
+' "OrvIconThresholds:<sheet>", per set "<cells>|<thresholds from 1, "," between>",
+' ";" between sets; the cells are the set's own where it is known among the
+' rules, else those it was found on.
+Public Sub XlC_NoteIconThreshold(place, target, ByVal threshold As Long, ByVal greater As Boolean)
+    Dim sheetName As String, cells As String, entries, i As Long, kept As String, listed As String, n
+    XlC_IconSetCells place, target, sheetName, cells
+    entries = Split(XlC_NoteOf("OrvIconThresholds:" & sheetName), ";")
+    For i = 0 To UBound(entries)
+        If Left(entries(i), Len(cells) + 1) = cells & "|" Then
+            For Each n In Split(Mid(entries(i), Len(cells) + 2), ",")
+                If CLng(n) <> threshold Then listed = listed & "," & n
+            Next n
+        ElseIf entries(i) <> "" Then
+            kept = kept & ";" & entries(i)
+        End If
+    Next i
+    If greater Then listed = listed & "," & threshold
+    If listed <> "" Then kept = kept & ";" & cells & "|" & Mid(listed, 2)
+    XlC_Note "OrvIconThresholds:" & sheetName, Mid(kept, 2)
+End Sub
+
+Public Function XlC_IconThresholdIsGreater(place, target, ByVal threshold As Long) As Boolean
+    Dim sheetName As String, cells As String, entry, n
+    XlC_IconSetCells place, target, sheetName, cells
+    For Each entry In Split(XlC_NoteOf("OrvIconThresholds:" & sheetName), ";")
+        If Left(entry, Len(cells) + 1) = cells & "|" Then
+            For Each n In Split(Mid(entry, Len(cells) + 2), ",")
+                If CLng(n) = threshold Then XlC_IconThresholdIsGreater = True
+            Next n
+        End If
+    Next entry
+End Function
+
+' The sheet and cells of an icon set as the save writes them ("A1:A6 C1:C6").
+Private Sub XlC_IconSetCells(place, target, sheetName As String, cells As String)
+    If IsEmpty(place) Then
+        sheetName = target.Worksheet.Name
+        cells = Replace(target.Address(False, False), ",", " ")
+    Else
+        sheetName = place(0)
+        cells = Replace(XlC_AddressesText(XlC_RuleAt(place)(0).Range.getRangeAddresses()), ",", " ")
+    End If
+End Sub
+
 ' Data bars: the engine's entry starts black with both ends at the value 0,
 ' negative bars as the others; Excel's starts blue, gradient filled, with
 ' automatic ends and negative bars in red.

@@ -15,6 +15,11 @@ Private mColor As String
 ' at the lowest value.
 Private mBarSheet As String
 Private mBarAddress As String
+' An icon's threshold: its set's place among the rules, the cells the set
+' was found on, and the threshold's number from 1.
+Private mSetPlace
+Private mSetTarget As Object
+Private mThreshold As Long
 
 Public Sub Init(entry, kind As Integer)
     mEntry = entry
@@ -29,6 +34,15 @@ Public Sub InitFirstEnd(entry, sheetName As String, address As String)
     mColor = "Color"
     mBarSheet = sheetName
     mBarAddress = address
+End Sub
+
+' An icon's threshold, the `index`th of its set.
+Public Sub InitThreshold(entry, place, target As Object, index As Long)
+    mEntry = entry
+    mKind = 3
+    mSetPlace = place
+    Set mSetTarget = target
+    mThreshold = index
 End Sub
 
 ' A colour of a data bar by the engine's name of it.
@@ -130,17 +144,18 @@ Private Sub SetIconType(value)
     mEntry.setType(t)
 End Sub
 
-' An icon is shown from its threshold on (xlGreaterEqual), as the engine does;
-' the engine has no "greater than" thresholds.
+' An icon is shown from its threshold on (xlGreaterEqual 7), as the engine
+' shows it, or past it (xlGreater 5), which the engine has not: noted for the
+' save (see XlC_NoteIconThreshold).
 Public Property Let Operator(value)
     If mKind <> 3 Then Err.Raise 438, , "Operator does not exist here"
-    If value = 5 Then Err.Raise 1004, , "IconCriteria(i).Operator = xlGreater is not supported on this engine"
-    If value <> 7 Then Err.Raise 1004, , "IconCriteria(i).Operator " & value & " does not exist"
+    If value <> 5 And value <> 7 Then Err.Raise 1004, , "IconCriteria(i).Operator " & value & " does not exist"
+    XlC_NoteIconThreshold mSetPlace, mSetTarget, mThreshold, value = 5
 End Property
 
 Public Property Get Operator() As Long
     If mKind <> 3 Then Err.Raise 438, , "Operator does not exist here"
-    Operator = 7
+    If XlC_IconThresholdIsGreater(mSetPlace, mSetTarget, mThreshold) Then Operator = 5 Else Operator = 7
 End Property
 
 ' Type, which the engine's Basic cannot declare; the rewriter renames it.

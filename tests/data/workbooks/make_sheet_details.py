@@ -6,12 +6,13 @@ Sheet "Arabic" is written right to left. Sheet "Printed" prints on A4 across
 then down, in black and white, its notes at the end, its pages numbered from
 5; validations of a custom formula, dates of 2024, texts of at most ten
 characters and decimals from 0 to 1 with their messages; a rule of the top
-three values, one of duplicates, one above the average, a three-colour scale.
+three values, one of duplicates, one above the average, a three-colour scale
+and an icon set whose middle icon shows above its threshold (not from it).
 """
 import sys
 
 import openpyxl
-from openpyxl.formatting.rule import ColorScaleRule, FormulaRule, Rule
+from openpyxl.formatting.rule import ColorScaleRule, FormatObject, FormulaRule, IconSet, Rule
 from openpyxl.styles import Font, PatternFill
 from openpyxl.styles.differential import DifferentialStyle
 from openpyxl.worksheet.datavalidation import DataValidation
@@ -48,4 +49,7 @@ p.conditional_formatting.add("B1:B20", Rule(type="aboveAverage", aboveAverage=Tr
 p.conditional_formatting.add("B1:B20", ColorScaleRule(start_type="min", start_color="FFF8696B", mid_type="percentile",
                                                       mid_value=50, mid_color="FFFFEB84", end_type="max",
                                                       end_color="FF63BE7B"))
+arrows = IconSet(iconSet="3Arrows", cfvo=[FormatObject(type="percent", val=0), FormatObject(type="num", val=5, gte=False),
+                                          FormatObject(type="num", val=15)])
+p.conditional_formatting.add("G1:G20", Rule(type="iconSet", iconSet=arrows))
 wb.save(sys.argv[1] if len(sys.argv) > 1 else "tests/data/workbooks/sheet_details.xlsx")

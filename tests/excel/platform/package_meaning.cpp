@@ -879,12 +879,14 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
                     text += QStringLiteral(" formula=") + r.readElementText();
                 else if (r.isStartElement() &&
                          (r.name() == QLatin1String("cfvo") || r.name() == QLatin1String("color")))
-                    // A scale's lowest and highest points have no value of their own.
-                    text += QStringLiteral(" %1=%2%3")
+                    // A scale's lowest and highest points have no value of their own; an
+                    // icon's threshold may be passed rather than reached (gte="0").
+                    text += QStringLiteral(" %1=%2%3%4")
                                 .arg(r.name().toString(), attr(r, "type"),
                                      attr(r, "type") == QLatin1String("min") || attr(r, "type") == QLatin1String("max")
                                          ? QString()
-                                         : attr(r, "val") + attr(r, "rgb"));
+                                         : attr(r, "val") + attr(r, "rgb"),
+                                     isFalseValue(attr(r, "gte")) ? QStringLiteral(" above") : QString());
             }
             out.insert(key, text);
         } else if (name == QLatin1String("dataValidation")) {
