@@ -26,12 +26,14 @@ const ThresholdsCase kCases[] = {
      SET("A1:A6", "") SET("B1:B6", " gte=\"0\"")},
     {"ASetOfTheExtension",
      "<x14:conditionalFormatting><x14:cfRule type=\"iconSet\" priority=\"2\"><x14:iconSet iconSet=\"3Stars\">"
-     "<x14:cfvo type=\"percent\"><xm:f>0</xm:f></x14:cfvo><x14:cfvo type=\"percent\"><xm:f>33</xm:f></x14:cfvo>"
+     "<x14:cfvo type=\"percent\"><xm:f>0</xm:f></x14:cfvo><x14:cfvo "
+     "type=\"percent\"><xm:f>33</xm:f></x14:cfvo>"
      "<x14:cfvo type=\"percent\"><xm:f>67</xm:f></x14:cfvo></x14:iconSet></x14:cfRule><xm:sqref>C1:C6 E1:E6"
      "</xm:sqref></x14:conditionalFormatting>",
      "C1:C6 E1:E6|2,3",
      "<x14:conditionalFormatting><x14:cfRule type=\"iconSet\" priority=\"2\"><x14:iconSet iconSet=\"3Stars\">"
-     "<x14:cfvo type=\"percent\"><xm:f>0</xm:f></x14:cfvo><x14:cfvo type=\"percent\" gte=\"0\"><xm:f>33</xm:f>"
+     "<x14:cfvo type=\"percent\"><xm:f>0</xm:f></x14:cfvo><x14:cfvo type=\"percent\" "
+     "gte=\"0\"><xm:f>33</xm:f>"
      "</x14:cfvo><x14:cfvo type=\"percent\" gte=\"0\"><xm:f>67</xm:f></x14:cfvo></x14:iconSet></x14:cfRule>"
      "<xm:sqref>C1:C6 E1:E6</xm:sqref></x14:conditionalFormatting>"},
 };
