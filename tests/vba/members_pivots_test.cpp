@@ -98,6 +98,21 @@ using orv::test::MemberCase;
     "\"\" firstHeaderRow=\"\"0\"\" firstDataRow=\"\"1\"\"\")"
 
 const MemberCase kCases[] = {
+    // A cache whose source is given as Address(External:=True) writes it, with the workbook ahead
+    // ("[Book1.xlsx]Data!$A$1:$C$7", quoted with the sheet where they need it), or as a formula
+    // ("=Data!A1:C7"): it failed with 9 "Subscript out of range".
+    {"PivotCaches_CreateFromAnExternalAddress",
+     "Range(\"A1:C1\").Value = Array(\"Region\", \"Product\", \"Revenue\")\n"
+     "Range(\"A2:C2\").Value = Array(\"East\", \"Pen\", 10): Range(\"A3:C3\").Value = Array(\"West\", \"Pen\", 20)\n"
+     "ActiveSheet.Name = \"My data\"\nDim pt As PivotTable, other As PivotTable\n"
+     "Set pt = ActiveWorkbook.PivotCaches.Create(xlDatabase, Range(\"A1\").CurrentRegion.Address(External:=True))"
+     ".CreatePivotTable(Range(\"E3\"))\n"
+     "pt.PivotFields(\"Region\").Orientation = xlRowField\npt.AddDataField pt.PivotFields(\"Revenue\")\n"
+     "Set other = ActiveWorkbook.PivotCaches.Create(xlDatabase, \"='My data'!A1:C3\").CreatePivotTable(Range(\"H3\"))\n"
+     "other.AddDataField other.PivotFields(\"Revenue\")\n"
+     "Probe = (Range(\"A1:C3\").Address(External:=True) = \"'[\" & ActiveWorkbook.Name & \"]My data'!$A$1:$C$3\") & "
+     "\" \" & Range(\"F6\").Value & \" \" & Range(\"H4\").Value",
+     "True 30 30", ""},
     // A field's top items by a data field (438 before, so "the top two regions" failed): the table
     // shows them and totals them, and the saved definition holds Excel's count filter, so Excel's
     // refresh shows the same; the field's bottom items in a With block, ranked by DataFields(1), stay

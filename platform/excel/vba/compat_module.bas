@@ -13134,19 +13134,57 @@ Private Function XlC_PivotCacheCreate(Optional sourceType, Optional sourceData)
 End Function
 
 ' A range, or a reference to one as text ("Data!A1:G19", "Sheet2!R3C1", "A3"
-' of the active sheet): the range.
+' of the active sheet, "=Data!A1:G19", and with its workbook as
+' Address(External:=True) writes it: "[Book1.xlsx]Data!$A$1:$G$19",
+' "'[Book1.xlsx]My data'!$A$1:$G$19"): the range.
 Public Function XlC_RangeOfReference(reference)
-    Dim text As String
+    Dim text As String, sheetName As String, bookName As String
     If IsObject(reference) Then
         Set XlC_RangeOfReference = reference
         Exit Function
     End If
     text = CStr(reference)
-    If InStr(text, "!") > 0 Then
-        Set XlC_RangeOfReference = XlC_RangeOfText(Worksheets(Replace(Left(text, InStrRev(text, "!") - 1), "'", "")), Mid(text, InStrRev(text, "!") + 1))
-    Else
+    If Left(text, 1) = "=" Then text = Mid(text, 2)
+    If InStr(text, "!") = 0 Then
         Set XlC_RangeOfReference = XlC_RangeOfText(ActiveSheet, text)
+        Exit Function
     End If
+    sheetName = XlC_Unquoted(Left(text, InStrRev(text, "!") - 1))
+    If InStr(sheetName, "]") > 0 Then
+        bookName = Mid(Left(sheetName, InStr(sheetName, "]") - 1), InStr(sheetName, "[") + 1)
+        ' The engine's Address(External:=True) quotes the sheet after the book.
+        sheetName = XlC_Unquoted(Mid(sheetName, InStr(sheetName, "]") + 1))
+    End If
+    If bookName = "" Or bookName = ActiveWorkbook.Name Then
+        Set XlC_RangeOfReference = XlC_RangeOfText(Worksheets(sheetName), Mid(text, InStrRev(text, "!") + 1))
+    Else
+        Set XlC_RangeOfReference = XlC_RangeOfText(Workbooks(bookName).Worksheets(sheetName), Mid(text, InStrRev(text, "!") + 1))
+    End If
+End Function
+
+' Range.Address(External:=True) as Excel writes it: the workbook and sheet
+' quoted together where either needs it ("'[Untitled 1]My data'!$A$1"); the
+' engine quoted the sheet alone after the workbook ("[Untitled 1]'My data'!$A$1").
+Public Function XlC_ExternalAddress(address) As String
+    Dim text As String, bracket As Long, bang As Long, book As String, sheet As String
+    text = address
+    XlC_ExternalAddress = text
+    bracket = InStr(text, "]")
+    bang = InStrRev(text, "!")
+    If Left(text, 1) <> "[" Or bracket = 0 Or bang < bracket Then Exit Function
+    book = Mid(text, 2, bracket - 2)
+    sheet = XlC_Unquoted(Mid(text, bracket + 1, bang - bracket - 1))
+    If (book & sheet) Like "*[!A-Za-z0-9_.]*" Or Not (sheet Like "[A-Za-z_]*") Then
+        XlC_ExternalAddress = "'[" & book & "]" & Replace(sheet, "'", "''") & "'" & Mid(text, bang)
+    Else
+        XlC_ExternalAddress = "[" & book & "]" & sheet & Mid(text, bang)
+    End If
+End Function
+
+' A sheet's name as a reference quotes it ("'My data'", "'O''Brien'"): the name.
+Private Function XlC_Unquoted(name As String) As String
+    XlC_Unquoted = name
+    If Len(name) > 1 And Left(name, 1) = "'" And Right(name, 1) = "'" Then XlC_Unquoted = Replace(Mid(name, 2, Len(name) - 2), "''", "'")
 End Function
 
 ' "A1:G19" or "R1C1:R19C7" on a sheet.

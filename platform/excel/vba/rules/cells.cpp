@@ -860,6 +860,7 @@ void writeHorizontalAlignment(RewriteContext& c, const Assignment& a)
 
 // Range.Address(0, 0): VBA passes False as 0, the engine took a literal 0 for
 // True ("$A$1" where Excel reads "A1"), so the absolute flags' zeros are False.
+// With External, the address is quoted as Excel quotes it (XlC_ExternalAddress).
 bool matchesAddressFlags(const RewriteContext& c, const TokenSite& at)
 {
     return c.tok(at.s, at.k).is("Address") && c.isOp(at.s, at.k - 1, ".") && c.isOp(at.s, at.k + 1, "(");
@@ -870,6 +871,7 @@ int writeAddressFlags(RewriteContext& c, const TokenSite& at)
     const Statement& s = at.s;
     const int close = c.closeParen(s, at.k + 1) - 1;
     int position = 0;
+    bool external = false;
     for (int from = at.k + 2; from < close; ++position) {
         const int end = c.argumentEnd(s, from, close);
         const bool named = c.isOp(s, from + 1, ":=");
@@ -881,7 +883,15 @@ int writeAddressFlags(RewriteContext& c, const TokenSite& at)
             c.out(s, value) = QStringLiteral("False");
             c.note(QStringLiteral("Range.Address"));
         }
+        if ((named ? c.isWord(s, from, "External") : position == 3) &&
+            !(value + 1 == end && c.isWord(s, value, "False")))
+            external = true;
         from = end + 1;
+    }
+    if (external) {
+        c.out(s, c.chainStart(s, at.k - 1)).prepend(QStringLiteral("XlC_ExternalAddress("));
+        c.out(s, close).append(u')');
+        c.note(QStringLiteral("Range.Address(External:=True)"));
     }
     return at.k;
 }
