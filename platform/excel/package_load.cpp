@@ -233,8 +233,8 @@ void keepRotatedGeneralCells(const QByteArray& sheetXml, const Reference<css::sh
                              const QList<int>& formats)
 {
     for (const ooxml::CellRun& run : ooxml::runsOfStyles(sheetXml, formats))
-        Reference<css::beans::XPropertySet>(sheet->getCellRangeByPosition(run.first, run.row, run.last, run.row),
-                                            UNO_QUERY_THROW)
+        Reference<css::beans::XPropertySet>(
+            sheet->getCellRangeByPosition(run.first, run.row, run.last, run.row), UNO_QUERY_THROW)
             ->setPropertyValue(OUString("HoriJustify"), Any(css::table::CellHoriJustify_STANDARD));
 }
 
@@ -244,6 +244,7 @@ struct PivotCaptions {
     QString rowHeader;
     QString columnHeader;
     bool compact = true;
+    bool labelsFilledDown = false;
 };
 
 // Pivot name -> its captions.
@@ -254,7 +255,8 @@ QMap<QString, PivotCaptions> pivotCaptions(const ooxml::Package& package)
         if (!partName.startsWith(QLatin1String("xl/pivotTables/")) ||
             !partName.endsWith(QLatin1String(".xml")))
             continue;
-        QXmlStreamReader xml(package.part(partName).value_or(QByteArray()));
+        const QByteArray definition = package.part(partName).value_or(QByteArray());
+        QXmlStreamReader xml(definition);
         while (!xml.atEnd())
             if (xml.readNext() == QXmlStreamReader::StartElement) {
                 const auto a = xml.attributes();
@@ -262,11 +264,22 @@ QMap<QString, PivotCaptions> pivotCaptions(const ooxml::Package& package)
                                 {a.value(QLatin1String("grandTotalCaption")).toString(),
                                  a.value(QLatin1String("rowHeaderCaption")).toString(),
                                  a.value(QLatin1String("colHeaderCaption")).toString(),
-                                 a.value(QLatin1String("compact")) != QLatin1String("0")});
+                                 a.value(QLatin1String("compact")) != QLatin1String("0"),
+                                 pivotFillsLabelsDown(QString::fromUtf8(definition))});
                 break;
             }
     }
     return captions;
+}
+
+void repeatRowLabels(const Reference<css::sheet::XDataPilotDescriptor>& descriptor)
+{
+    const Reference<css::container::XIndexAccess> rows(descriptor->getRowFields(), css::uno::UNO_SET_THROW);
+    for (sal_Int32 i = 0; i < rows->getCount(); ++i) {
+        Reference<css::beans::XPropertySet> field(rows->getByIndex(i), UNO_QUERY_THROW);
+        if (field->getPropertySetInfo()->hasPropertyByName(OUString("RepeatItemLabels")))
+            field->setPropertyValue(OUString("RepeatItemLabels"), Any(true));
+    }
 }
 
 void namePivotCaptions(const BookState& book, const Reference<css::sheet::XSpreadsheet>& sheet,
@@ -282,6 +295,9 @@ void namePivotCaptions(const BookState& book, const Reference<css::sheet::XSprea
         Reference<css::sheet::XDataPilotDescriptor> descriptor(pivot, UNO_QUERY_THROW);
         nameGrandTotal(descriptor,
                        caption.grandTotal.isEmpty() ? QStringLiteral("Grand Total") : caption.grandTotal);
+        // The engine's import shows each item once: the tabular layout repeats them.
+        if (caption.labelsFilledDown && !caption.compact)
+            repeatRowLabels(descriptor);
         if (!captions.contains(toQ(name)) || !caption.compact)
             continue;
         // The engine lays a reopened table out anew, headed by the fields' names.

@@ -42,7 +42,45 @@ QString withoutCaption(QString tag, const QString& name, const QLatin1String& co
     return attributeValue(tag, name) == compactCaption ? withoutAttribute(tag, name) : tag;
 }
 
+// Excel 2010's flag of a row field whose items' labels fill its rows down
+// (`RepeatAllLabels xlRepeatLabels`), in the field's extension list.
+constexpr const char* kFillDownExtension =
+    "<extLst><ext uri=\"{2946ED86-A175-432a-8AC1-64E0C546D7DE}\" "
+    "xmlns:x14=\"http://schemas.microsoft.com/office/spreadsheetml/2009/9/main\">"
+    "<x14:pivotField fillDownLabels=\"1\"/></ext></extLst>";
+
+const QRegularExpression& rowFieldPattern()
+{
+    static const QRegularExpression field(
+        QStringLiteral("<pivotField\\b[^>]*\\baxis=\"axisRow\"[^>]*?(?:/>|>.*?</pivotField>)"),
+        QRegularExpression::DotMatchesEverythingOption);
+    return field;
+}
+
+// The definition with each row field filling its labels down.
+QString withLabelsFilledDown(const QString& definition)
+{
+    return withMatchesEdited(definition, rowFieldPattern(), [](const QRegularExpressionMatch& m) {
+        QString field = m.captured();
+        if (field.contains(QLatin1String("fillDownLabels=")))
+            return field;
+        if (field.endsWith(QLatin1String("/>")))
+            return field.chopped(2) + u'>' + QLatin1String(kFillDownExtension) +
+                   QLatin1String("</pivotField>");
+        return field.insert(field.size() - int(qstrlen("</pivotField>")), QLatin1String(kFillDownExtension));
+    });
+}
+
 } // namespace
+
+bool pivotFillsLabelsDown(const QString& definition)
+{
+    int rows = 0;
+    for (auto it = rowFieldPattern().globalMatch(definition); it.hasNext(); ++rows)
+        if (!it.next().captured().contains(QLatin1String("fillDownLabels=\"1\"")))
+            return false;
+    return rows > 0;
+}
 
 bool pivotKeepsWidths(const BookState& book, const QString& sheet, const QString& table)
 {
@@ -81,6 +119,9 @@ void keepPivotLayouts(const BookState& book, const ooxml::Package& package)
         if (!isTrueValue(attributeValue(tag, QStringLiteral("useAutoFormatting"))))
             setOwnProperty(book.model, noteName(pivotWidthsPropertyPrefix, part.sheet, table),
                            QLatin1String(pivotWidthsKept));
+        if (pivotFillsLabelsDown(xml))
+            setOwnProperty(book.model, noteName(pivotRepeatPropertyPrefix, part.sheet, table),
+                           QStringLiteral("repeat"));
         const QString layout = layoutOf(xml);
         if (layout != QLatin1String("compact")) {
             setOwnProperty(book.model, noteName(pivotLayoutPropertyPrefix, part.sheet, table), layout);
@@ -106,10 +147,12 @@ bool writePivotLayouts(const BookState& book, const OwnNotes& notes, ooxml::Pack
                                        .value_or(QStringLiteral("compact"));
             const bool kept = notes.value(noteName(pivotWidthsPropertyPrefix, sheet, name)) ==
                               QLatin1String(pivotWidthsKept);
-            const QString sized = withTagsEdited(definition, "pivotTableDefinition", [&](const QString& tag) {
+            QString sized = withTagsEdited(definition, "pivotTableDefinition", [&](const QString& tag) {
                 return withAttribute(tag, QStringLiteral("useAutoFormatting"),
                                      kept ? QStringLiteral("0") : QStringLiteral("1"));
             });
+            if (notes.value(noteName(pivotRepeatPropertyPrefix, sheet, name)) == QLatin1String("repeat"))
+                sized = withLabelsFilledDown(sized);
             if (layout != QLatin1String("compact"))
                 return withPivotLayout(sized, layout);
             QString headed = sized;

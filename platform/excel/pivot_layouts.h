@@ -28,19 +28,27 @@ inline constexpr const char* pivotColumnHeaderPropertyPrefix = "OrvPivotColumnHe
 // `pivotWidthsKept`; the others have their columns fitted to them, as
 // Excel's new tables do, and are saved so.
 inline constexpr const char* pivotWidthsPropertyPrefix = "OrvPivotWidths:";
-// A compact table whose items' labels were set repeated (`RepeatAllLabels
-// xlRepeatLabels`, as the macro recorder sets every new table's), which its
-// layout shows alike; noted so that a tabular layout after it fails.
+// A table whose row fields' items' labels are repeated on every row
+// (`RepeatAllLabels xlRepeatLabels`, as the macro recorder sets every new
+// table's; the file's `fillDownLabels` of each row field): noted "repeat" by a
+// load and by the VBA layer, and saved so. The tabular layout shows them so;
+// the compact one shows each item once on a row of its own either way.
 inline constexpr const char* pivotRepeatPropertyPrefix = "OrvPivotRepeat:";
 inline constexpr const char* pivotWidthsKept = "kept";
 
 bool pivotKeepsWidths(const BookState& book, const QString& sheet, const QString& table);
 
-// Notes the layouts other than compact, the compact tables' own headers and
-// the kept column widths that the tables of a loaded package have.
+// Whether a saved definition has row fields and every one repeats its items'
+// labels on each of its rows.
+bool pivotFillsLabelsDown(const QString& definition);
+
+// Notes the layouts other than compact, the compact tables' own headers, the
+// repeated labels and the kept column widths that the tables of a loaded
+// package have.
 void keepPivotLayouts(const BookState& book, const ooxml::Package& package);
 
-// Writes the noted layouts, headers and widths into the saved definitions; whether any changed.
+// Writes the noted layouts, headers, repeated labels and widths into the saved definitions; whether any
+// changed.
 bool writePivotLayouts(const BookState& book, const OwnNotes& notes, ooxml::Package& package);
 
 // The compact definition in `layout` ("tabular" or "outline"; another leaves it):

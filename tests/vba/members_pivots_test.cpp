@@ -665,15 +665,25 @@ const MemberCase kCases[] = {
      "$E$3:$F$7", ""},
     {"PivotField_SubtotalsOnFails", BY_REGION "pt.PivotFields(\"Region\").Subtotals(1) = True",
      "fails: PivotField.Subtotals(1) = True is not supported", ""},
-    // Repeated labels show in the tabular layout, which the engine's tables do not repeat: set there,
-    // or before the table is made tabular, they fail naming the member (the compact layout shows
-    // them alike, below).
-    {"PivotTable_RepeatedLabelsOfATabularTableFail",
-     BY_REGION "pt.RowAxisLayout xlTabularRow\npt.RepeatAllLabels xlRepeatLabels",
-     "fails: PivotTable.RepeatAllLabels xlRepeatLabels is not supported", ""},
-    {"PivotTable_TabularAfterRepeatedLabelsFails",
-     BY_REGION "pt.RepeatAllLabels xlRepeatLabels\npt.RowAxisLayout xlTabularRow",
-     "fails: PivotTable.RowAxisLayout xlTabularRow after RepeatAllLabels xlRepeatLabels", ""},
+    // Repeated labels of a tabular table: the outer field's item on each of its rows, set after the
+    // layout or before it (both failed naming the member), saved with Excel's fill-down flag of each row
+    // field; taken back, each item shows once again.
+    {"PivotTable_RepeatedLabelsOfATabularTable",
+     SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"))\n"
+           "pt.PivotFields(\"Region\").Orientation = xlRowField\npt.PivotFields(\"Product\").Orientation = xlRowField\n"
+           "pt.PivotFields(\"Region\").Subtotals(1) = False\npt.AddDataField pt.PivotFields(\"Revenue\")\n"
+           "pt.RowAxisLayout xlTabularRow\npt.RepeatAllLabels xlRepeatLabels\n"
+           "Probe = Range(\"E4\").Value & \" \" & Range(\"F4\").Value & \" \" & Range(\"E5\").Value & \" \" & Range(\"F5\").Value & "
+           "\" \" & Range(\"E8\").Value & \" \" & Range(\"G8\").Value",
+     "East Ink East Pen West 20",
+     "UBound(Split(PartText(" PIVOT_PART "), \"<x14:pivotField fillDownLabels=\"\"1\"\"/>\")) = 2"},
+    {"PivotTable_TabularAfterRepeatedLabelsAndBackToOnce",
+     SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"))\npt.RepeatAllLabels xlRepeatLabels\n"
+           "pt.PivotFields(\"Region\").Orientation = xlRowField\npt.PivotFields(\"Product\").Orientation = xlRowField\n"
+           "pt.AddDataField pt.PivotFields(\"Revenue\")\npt.RowAxisLayout xlTabularRow\n"
+           "Probe = Range(\"E5\").Value\npt.RepeatAllLabels xlDoNotRepeatLabels\n"
+           "Probe = Probe & \"|\" & Range(\"E5\").Value & \"|\" & Range(\"E4\").Value",
+     "East||East", "Not PartHas(" PIVOT_PART ", \"fillDownLabels\")"},
     // Options set as the engine's tables have them pass (438 before); set otherwise they fail
     // naming the member.
     {"PivotTable_OptionsAsTheEnginesTablesHaveThem",

@@ -1458,9 +1458,7 @@ Public Sub RowAxisLayout(value)
     If mKind <> "table" Then Err.Raise 438, , "RowAxisLayout belongs to a PivotTable"
     Select Case value
         Case 0: SetTableNote "OrvPivotLayout:", "compact"
-        Case 1
-            If TableNote("OrvPivotRepeat:", "") = "repeat" Then Err.Raise 1004, , "PivotTable.RowAxisLayout xlTabularRow after RepeatAllLabels xlRepeatLabels is not supported on this engine: its tables show an item's label once"
-            SetTableNote "OrvPivotLayout:", "tabular"
+        Case 1: SetTableNote "OrvPivotLayout:", "tabular"
         Case Else: Err.Raise 1004, , "PivotTable.RowAxisLayout " & value & " (outline) is not supported on this engine; use xlCompactRow or xlTabularRow"
     End Select
     Rebuild "RowAxisLayout"
@@ -1637,20 +1635,19 @@ Private Sub TableSetting(member As String, value, engines)
     If value <> engines Then Err.Raise 1004, , "PivotTable." & member & " = " & value & " is not supported on this engine"
 End Sub
 
-' xlDoNotRepeatLabels 1 is how the engine's tables show an outer field's
-' items, once; repeated on every row (xlRepeatLabels 2) they are not. The
-' compact layout shows each item once on a row of its own either way (the
-' macro recorder sets xlRepeatLabels on every table it makes), so there it is
-' taken, and the tabular layout then fails naming it.
+' An outer field's item shown once (xlDoNotRepeatLabels 1) or on every row of
+' it (xlRepeatLabels 2), in the tabular layout, where the engine's row fields
+' repeat their items' labels; the compact layout shows each item once on a
+' row of its own either way (the macro recorder sets xlRepeatLabels on every
+' table it makes). Noted for the layout set after it too.
 Public Sub RepeatAllLabels(value)
     If mKind <> "table" Then Err.Raise 438, , "RepeatAllLabels belongs to a PivotTable"
-    If value = 1 Then
-        SetTableNote "OrvPivotRepeat:", ""
-    ElseIf value = 2 And TableNote("OrvPivotLayout:", "compact") = "compact" Then
-        SetTableNote "OrvPivotRepeat:", "repeat"
-    Else
-        Err.Raise 1004, , "PivotTable.RepeatAllLabels xlRepeatLabels is not supported on this engine in the tabular layout: its tables show an item's label once"
-    End If
+    Select Case value
+        Case 1: SetTableNote "OrvPivotRepeat:", ""
+        Case 2: SetTableNote "OrvPivotRepeat:", "repeat"
+        Case Else: Err.Raise 1004, , "PivotTable.RepeatAllLabels " & value & " does not exist; use xlRepeatLabels or xlDoNotRepeatLabels"
+    End Select
+    If TableNote("OrvPivotLayout:", "compact") = "tabular" Then Rebuild "RepeatAllLabels"
 End Sub
 
 ' The table's style, which the engine does not keep: noted for the saved file.
@@ -1785,6 +1782,7 @@ Private Sub Rebuild(member As String)
             field.Orientation = EngineOrientation(role)
             If role = 1 And rows = 1 And Not tabular Then field.setName(TableNote("OrvPivotRowHeader:", "Row Labels"))
             If role = 2 And columns = 1 And Not tabular Then field.setName(TableNote("OrvPivotColumnHeader:", "Column Labels"))
+            If role = 1 And tabular And TableNote("OrvPivotRepeat:", "") = "repeat" Then field.RepeatItemLabels = True
             If mSortOrders(c) <> 0 And role < 3 Then SortItems field, c
             If mShownCounts(c) <> 0 And role < 3 Then ShowItems field, c
             If role < 3 Then OrderByList field, c

@@ -1000,6 +1000,9 @@ void readPivots(const Package& package, QMap<QString, QString>& out)
                 text += QStringLiteral(" at ") + attr(r, "ref");
             else if (r.name() == QLatin1String("dataField"))
                 text += QStringLiteral(" data=%1(%2)").arg(attr(r, "name"), attr(r, "subtotal"));
+            // A row field's labels repeated on each of its rows (Excel 2010's extension).
+            else if (r.qualifiedName() == QLatin1String("x14:pivotField") && isTrueValue(attr(r, "fillDownLabels")))
+                text += QStringLiteral(" labels filled down");
             else if (r.name() == QLatin1String("pivotTableStyleInfo")) {
                 const auto on = [&r](const char* name) {
                     const QString value = attr(r, name);
