@@ -106,6 +106,9 @@ struct BookState {
     mutable int runLibraryRemovals = 0;
     mutable Reference<css::container::XNameContainer> runLibrary; // once looked up, as vbaLibrary
     QMap<QString, int> chartStyles; // Excel's ChartStyle numbers by "<sheet>!<chart>"
+    // A copied pivot table's name for now -> its own, which a table of another
+    // sheet held when the copy came in (pivot_copies.h).
+    mutable QMap<QString, QString> pivotNamesWaiting;
     // Number-format codes as written through Range.NumberFormat, by the
     // engine's key: the engine stores its own spelling ("YYYY-MM-DD") and
     // keeps a locale tag apart, while Excel reads back what was written.

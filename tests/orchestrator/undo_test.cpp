@@ -253,6 +253,27 @@ TEST_F(UndoTest, TheRestoredChartKeepsEachLinesSmoothing)
     expect_kept_through_undo_and_redo(smoothing, before);
 }
 
+// A pivot table on a sheet put back stays a pivot table, laid out as it was
+// with its labels repeated.
+TEST_F(UndoTest, TheRestoredPivotTableStaysATable)
+{
+    load(QStringLiteral("pivot_repeated_labels.xlsx"));
+    const auto pivots = [this] {
+        const QString path = QDir(TMP_FOLDER).filePath(QStringLiteral("pivots.xlsx"));
+        handler->get_excel_handler()->workbook().saveCopyAs(path);
+        const auto package = xl::ooxml::Package::open(path);
+        QByteArray tables;
+        for (const QString& part : package ? package->partNames() : QStringList())
+            if (part.startsWith(QLatin1String("xl/pivotTables/pivotTable")))
+                tables += package->part(part).value_or(QByteArray());
+        return tables.toStdString();
+    };
+    const std::string before = pivots();
+    ASSERT_NE(before.find("<location ref=\"E3:G9\""), std::string::npos) << before;
+    ASSERT_NE(before.find("fillDownLabels=\"1\""), std::string::npos) << before;
+    expect_kept_through_undo_and_redo(pivots, before);
+}
+
 TEST_F(UndoTest, NewChangeAfterUndoDropsTheUndoneSteps)
 {
     change_to(QStringLiteral("one"));

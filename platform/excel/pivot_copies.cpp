@@ -1,0 +1,211 @@
+#include "platform/excel/pivot_copies.h"
+
+#include <com/sun/star/beans/PropertyAttribute.hpp>
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/container/XNamed.hpp>
+#include <com/sun/star/sheet/CellFlags.hpp>
+#include <com/sun/star/sheet/XCellRangeAddressable.hpp>
+#include <com/sun/star/sheet/XDataPilotDescriptor.hpp>
+#include <com/sun/star/sheet/XDataPilotField.hpp>
+#include <com/sun/star/sheet/XDataPilotTable.hpp>
+#include <com/sun/star/sheet/XDataPilotTables.hpp>
+#include <com/sun/star/sheet/XDataPilotTablesSupplier.hpp>
+#include <com/sun/star/sheet/XSheetOperation.hpp>
+#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
+#include <com/sun/star/table/CellAddress.hpp>
+
+#include <optional>
+
+namespace xl::detail
+{
+
+namespace
+{
+
+// Every property `to` can be given that `from` has, but `skipped`; one the
+// engine refuses stays as it is.
+void copyProperties(const Reference<css::beans::XPropertySet>& from,
+                    const Reference<css::beans::XPropertySet>& to, const char* skipped)
+{
+    const auto info = to->getPropertySetInfo();
+    for (const css::beans::Property& p : from->getPropertySetInfo()->getProperties()) {
+        if ((p.Attributes & css::beans::PropertyAttribute::READONLY) || !info->hasPropertyByName(p.Name) ||
+            (skipped && p.Name.equalsAscii(skipped)))
+            continue;
+        try {
+            to->setPropertyValue(p.Name, from->getPropertyValue(p.Name));
+        } catch (const css::uno::Exception&) {
+        }
+    }
+}
+
+sal_Int16 sheetIndexOf(const Reference<css::sheet::XSpreadsheet>& sheet)
+{
+    return Reference<css::sheet::XCellRangeAddressable>(sheet, UNO_QUERY_THROW)->getRangeAddress().Sheet;
+}
+
+// The table's source cells in `to`: the same cells of the sheet of the same
+// name, of `into` for the copied sheet's own; none when `to` lacks the sheet.
+std::optional<css::table::CellRangeAddress>
+sourceIn(const BookState& from, const Reference<css::sheet::XSpreadsheet>& fromSheet, const BookState& to,
+         const Reference<css::sheet::XSpreadsheet>& into, css::table::CellRangeAddress source)
+{
+    if (source.Sheet == sheetIndexOf(fromSheet)) {
+        source.Sheet = sheetIndexOf(into);
+        return source;
+    }
+    const Reference<css::container::XIndexAccess> fromSheets(from.document->getSheets(), UNO_QUERY_THROW);
+    const OUString name =
+        Reference<css::container::XNamed>(fromSheets->getByIndex(source.Sheet), UNO_QUERY_THROW)->getName();
+    if (!to.document->getSheets()->hasByName(name))
+        return std::nullopt;
+    source.Sheet = sheetIndexOf(
+        Reference<css::sheet::XSpreadsheet>(to.document->getSheets()->getByName(name), UNO_QUERY_THROW));
+    return source;
+}
+
+Reference<css::container::XIndexAccess>
+fieldsOf(const Reference<css::sheet::XDataPilotDescriptor>& descriptor)
+{
+    return Reference<css::container::XIndexAccess>(descriptor->getDataPilotFields(), UNO_QUERY_THROW);
+}
+
+// A field's role and settings and its name onto the new table's field.
+void copyField(const Any& from, const Any& to)
+{
+    const Reference<css::beans::XPropertySet> source(from, UNO_QUERY_THROW);
+    const Reference<css::beans::XPropertySet> target(to, UNO_QUERY_THROW);
+    // The role first: the place among the role's fields follows it.
+    target->setPropertyValue(OUString("Orientation"), source->getPropertyValue(OUString("Orientation")));
+    copyProperties(source, target, "Orientation");
+    const Reference<css::container::XNamed> name(target, UNO_QUERY);
+    const OUString own = Reference<css::container::XNamed>(source, UNO_QUERY_THROW)->getName();
+    if (name.is() && name->getName() != own)
+        name->setName(own);
+}
+
+// A field's items shown or hidden, and their details, as the field it is a
+// copy of has them: on the table made, whose items the engine has laid out.
+void copyItems(const Any& from, const Any& to)
+{
+    const Reference<css::sheet::XDataPilotField> source(from, UNO_QUERY);
+    const Reference<css::sheet::XDataPilotField> target(to, UNO_QUERY);
+    if (!source.is() || !target.is())
+        return;
+    const Reference<css::container::XNameAccess> items(source->getItems(), UNO_QUERY);
+    const Reference<css::container::XNameAccess> made(target->getItems(), UNO_QUERY);
+    if (!items.is() || !made.is())
+        return;
+    for (const OUString& item : items->getElementNames()) {
+        try {
+            copyProperties(Reference<css::beans::XPropertySet>(items->getByName(item), UNO_QUERY_THROW),
+                           Reference<css::beans::XPropertySet>(made->getByName(item), UNO_QUERY_THROW),
+                           nullptr);
+        } catch (const css::uno::Exception&) {
+        }
+    }
+}
+
+// The table named `name` on any sheet of the document, or none.
+Reference<css::container::XNamed> tableNamed(const BookState& book, const OUString& name)
+{
+    const Reference<css::container::XIndexAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
+    for (sal_Int32 i = 0; i < sheets->getCount(); ++i) {
+        const Reference<css::container::XNameAccess> tables(
+            Reference<css::sheet::XDataPilotTablesSupplier>(sheets->getByIndex(i), UNO_QUERY_THROW)
+                ->getDataPilotTables(),
+            UNO_QUERY_THROW);
+        if (tables->hasByName(name))
+            return Reference<css::container::XNamed>(tables->getByName(name), UNO_QUERY_THROW);
+    }
+    return {};
+}
+
+// `name`, or where the document has a table of that name, a name of the
+// table's own for now, noted to be given back.
+OUString freeName(const BookState& book, const OUString& name)
+{
+    if (!tableNamed(book, name).is())
+        return name;
+    OUString waiting;
+    for (int n = 1; waiting.isEmpty() || tableNamed(book, waiting).is(); ++n)
+        waiting = name + "_copy" + OUString::number(n);
+    book.pivotNamesWaiting.insert(toQ(waiting), toQ(name));
+    return waiting;
+}
+
+} // namespace
+
+void nameWaitingPivotTables(const BookState& book)
+{
+    for (auto it = book.pivotNamesWaiting.begin(); it != book.pivotNamesWaiting.end();) {
+        if (tableNamed(book, toOU(it.value())).is()) {
+            ++it;
+            continue;
+        }
+        if (const auto table = tableNamed(book, toOU(it.key())); table.is())
+            table->setName(toOU(it.value()));
+        it = book.pivotNamesWaiting.erase(it);
+    }
+}
+
+void copyPivotTables(const BookState& from, const Reference<css::sheet::XSpreadsheet>& fromSheet,
+                     const BookState& to, const Reference<css::sheet::XSpreadsheet>& into)
+{
+    const Reference<css::container::XIndexAccess> tables(
+        Reference<css::sheet::XDataPilotTablesSupplier>(fromSheet, UNO_QUERY_THROW)->getDataPilotTables(),
+        UNO_QUERY_THROW);
+    const Reference<css::sheet::XDataPilotTables> targets =
+        Reference<css::sheet::XDataPilotTablesSupplier>(into, UNO_QUERY_THROW)->getDataPilotTables();
+    for (sal_Int32 i = 0; i < tables->getCount(); ++i) {
+        const Reference<css::sheet::XDataPilotTable> table(tables->getByIndex(i), UNO_QUERY_THROW);
+        const Reference<css::sheet::XDataPilotDescriptor> source(table, UNO_QUERY_THROW);
+        const OUString name = Reference<css::container::XNamed>(table, UNO_QUERY_THROW)->getName();
+        const auto cells = sourceIn(from, fromSheet, to, into, source->getSourceRange());
+        if (!cells)
+            continue;
+        const Reference<css::sheet::XDataPilotDescriptor> made = targets->createDataPilotDescriptor();
+        made->setSourceRange(*cells);
+        const auto fields = fieldsOf(source);
+        const auto madeFields = fieldsOf(made);
+        // Grouped dates and columns serving twice are fields the new table has not.
+        if (fields->getCount() != madeFields->getCount())
+            continue;
+        // The table's own settings; the others name its source, given above.
+        const Reference<css::beans::XPropertySet> settings(source, UNO_QUERY_THROW);
+        const Reference<css::beans::XPropertySet> madeSettings(made, UNO_QUERY_THROW);
+        for (const char* setting : {"ColumnGrand", "RowGrand", "ShowFilterButton", "DrillDownOnDoubleClick",
+                                    "IgnoreEmptyRows", "RepeatIfEmpty", "GrandTotalName"}) {
+            try {
+                madeSettings->setPropertyValue(
+                    OUString::createFromAscii(setting),
+                    settings->getPropertyValue(OUString::createFromAscii(setting)));
+            } catch (const css::uno::Exception&) {
+            }
+        }
+        for (sal_Int32 f = 0; f < fields->getCount(); ++f)
+            copyField(fields->getByIndex(f), madeFields->getByIndex(f));
+        const css::table::CellRangeAddress output = table->getOutputRange();
+        css::table::CellRangeAddress placed = output;
+        placed.Sheet = sheetIndexOf(into);
+        // The imported cells of the table give way to the table itself.
+        Reference<css::sheet::XSheetOperation>(into->getCellRangeByPosition(placed.StartColumn,
+                                                                            placed.StartRow, placed.EndColumn,
+                                                                            placed.EndRow),
+                                               UNO_QUERY_THROW)
+            ->clearContents(css::sheet::CellFlags::VALUE | css::sheet::CellFlags::STRING |
+                            css::sheet::CellFlags::FORMULA | css::sheet::CellFlags::DATETIME);
+        const OUString madeName = freeName(to, name);
+        targets->insertNewByName(
+            madeName, css::table::CellAddress(placed.Sheet, placed.StartColumn, placed.StartRow), made);
+        const auto madeTable = fieldsOf(Reference<css::sheet::XDataPilotDescriptor>(
+            Reference<css::container::XNameAccess>(targets, UNO_QUERY_THROW)->getByName(madeName),
+            UNO_QUERY_THROW));
+        for (sal_Int32 f = 0; f < fields->getCount() && f < madeTable->getCount(); ++f)
+            copyItems(fields->getByIndex(f), madeTable->getByIndex(f));
+    }
+}
+
+} // namespace xl::detail
