@@ -2,6 +2,7 @@
 #include "support/engine_environment.h"
 
 #include "platform/excel/excel_error.h"
+#include "platform/excel/pivot.h"
 #include "platform/excel/range.h"
 #include "platform/excel/vb_project.h"
 
@@ -106,6 +107,52 @@ TEST_F(Sheets, CopyIntoAWorkbookThatRanAMacro)
               QStringLiteral("marked"));
 }
 
+// A sheet copied into another workbook keeps its pivot tables (the engine's
+// import took their cells only), over the cells of the sheet of the same name
+// there, with their fields' roles and names; without such a sheet a table
+// stays its cells.
+TEST_F(Sheets, CopyAcrossWorkbooksKeepsItsPivotTables)
+{
+    const auto fill = [](xl::Worksheet data) {
+        data.setName(QStringLiteral("Data"));
+        data.range(QStringLiteral("A1:C5"))
+            .setValues({{QStringLiteral("Region"), QStringLiteral("Product"), QStringLiteral("Sales")},
+                        {QStringLiteral("East"), QStringLiteral("Pen"), 10.0},
+                        {QStringLiteral("West"), QStringLiteral("Ink"), 20.0},
+                        {QStringLiteral("East"), QStringLiteral("Ink"), 30.0},
+                        {QStringLiteral("North"), QStringLiteral("Pen"), 40.0}});
+    };
+    const xl::Worksheet data = book->worksheets().item(1);
+    fill(data);
+    xl::Worksheet report = book->worksheets().add(std::nullopt, data);
+    report.setName(QStringLiteral("Report"));
+    auto pivot = xl::pivotTableWizard(report, data.range(QStringLiteral("A1:C5")),
+                                      report.range(QStringLiteral("A3")), QStringLiteral("Sales"));
+    pivot.pivotFields(QStringLiteral("Region")).setOrientation(xl::xlRowField);
+    pivot.pivotFields(QStringLiteral("Product")).setOrientation(xl::xlPageField);
+    pivot.pivotFields(QStringLiteral("Sales")).setOrientation(xl::xlDataField);
+    const QString laidOut = pivot.tableRange2().address();
+
+    auto other = engine().workbooks().add();
+    fill(other.worksheets().item(1));
+    const auto copied = report.copy(std::nullopt, other.worksheets().item(1));
+    const auto tables = xl::pivotTables(copied);
+    ASSERT_EQ(tables.count(), 1);
+    const xl::PivotTable table = tables.item(1);
+    EXPECT_EQ(table.name(), QStringLiteral("Sales"));
+    EXPECT_EQ(table.sourceData(), QStringLiteral("Data!R1C1:R5C3"));
+    EXPECT_EQ(table.tableRange2().address(), laidOut);
+    ASSERT_EQ(table.rowFields().size(), 1u);
+    EXPECT_EQ(table.rowFields()[0].name(), QStringLiteral("Region"));
+    ASSERT_EQ(table.pageFields().size(), 1u);
+    EXPECT_EQ(table.pageFields()[0].name(), QStringLiteral("Product"));
+    ASSERT_EQ(table.dataFields().size(), 1u);
+    EXPECT_EQ(table.dataFields()[0].name(), QStringLiteral("Sum of Sales"));
+
+    auto bare = engine().workbooks().add();
+    EXPECT_EQ(xl::pivotTables(report.copy(std::nullopt, bare.worksheets().item(1))).count(), 0);
+}
+
 TEST_F(Sheets, CopyAcrossWorkbooksKeepsAFreeName)
 {
     auto other = engine().workbooks().add();
@@ -119,13 +166,19 @@ TEST_F(Sheets, CopyAcrossWorkbooksKeepsAFreeName)
 // sheets keep their page setup.
 TEST_F(Sheets, CopyAcrossWorkbooksKeepsThePageSetup)
 {
-    const QString setup = QStringLiteral("Function Setup(n)\n    With Worksheets(n).PageSetup\n"
-                                         "        Setup = .Orientation & \" \" & .LeftMargin & \" \" & .CenterFooter\n"
-                                         "    End With\nEnd Function\n");
-    book->vbProject().vbComponents().add(xl::vbext_ct_StdModule).codeModule().addFromString(
-        setup + QStringLiteral("Sub Landscape()\n    With Worksheets(1).PageSetup\n"
-                               "        .Orientation = xlLandscape: .LeftMargin = 20: .CenterFooter = \"Mine\"\n"
-                               "    End With\nEnd Sub\n"));
+    const QString setup =
+        QStringLiteral("Function Setup(n)\n    With Worksheets(n).PageSetup\n"
+                       "        Setup = .Orientation & \" \" & .LeftMargin & \" \" & .CenterFooter\n"
+                       "    End With\nEnd Function\n");
+    book->vbProject()
+        .vbComponents()
+        .add(xl::vbext_ct_StdModule)
+        .codeModule()
+        .addFromString(
+            setup +
+            QStringLiteral("Sub Landscape()\n    With Worksheets(1).PageSetup\n"
+                           "        .Orientation = xlLandscape: .LeftMargin = 20: .CenterFooter = \"Mine\"\n"
+                           "    End With\nEnd Sub\n"));
     engine().run(QStringLiteral("'%1'!Landscape").arg(book->name()));
     const QString before = engine().run(QStringLiteral("'%1'!Setup").arg(book->name()), {1}).toString();
 
