@@ -108,6 +108,19 @@ void copyItems(const Any& from, const Any& to)
     }
 }
 
+// Whether two tables have as many row, column, page and data fields.
+bool sameRoles(const Reference<css::sheet::XDataPilotDescriptor>& a,
+               const Reference<css::sheet::XDataPilotDescriptor>& b)
+{
+    const auto count = [](const Reference<css::container::XIndexAccess>& fields) {
+        return fields->getCount();
+    };
+    return count(a->getRowFields()) == count(b->getRowFields()) &&
+           count(a->getColumnFields()) == count(b->getColumnFields()) &&
+           count(a->getPageFields()) == count(b->getPageFields()) &&
+           count(a->getDataFields()) == count(b->getDataFields());
+}
+
 // The table named `name` on any sheet of the document, or none.
 Reference<css::container::XNamed> tableNamed(const BookState& book, const OUString& name)
 {
@@ -187,6 +200,9 @@ void copyPivotTables(const BookState& from, const Reference<css::sheet::XSpreads
         }
         for (sal_Int32 f = 0; f < fields->getCount(); ++f)
             copyField(fields->getByIndex(f), madeFields->getByIndex(f));
+        // A column serving as several data fields serves once in the fields listed.
+        if (!sameRoles(source, made))
+            continue;
         const css::table::CellRangeAddress output = table->getOutputRange();
         css::table::CellRangeAddress placed = output;
         placed.Sheet = sheetIndexOf(into);
