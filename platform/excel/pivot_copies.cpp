@@ -6,17 +6,26 @@
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/sheet/CellFlags.hpp>
+#include <com/sun/star/sheet/DataPilotOutputRangeType.hpp>
+#include <com/sun/star/sheet/DataPilotTableHeaderData.hpp>
+#include <com/sun/star/sheet/DataPilotTablePositionData.hpp>
+#include <com/sun/star/sheet/DataPilotTablePositionType.hpp>
+#include <com/sun/star/sheet/GeneralFunction2.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
+#include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/sheet/XDataPilotDescriptor.hpp>
 #include <com/sun/star/sheet/XDataPilotField.hpp>
 #include <com/sun/star/sheet/XDataPilotTable.hpp>
+#include <com/sun/star/sheet/XDataPilotTable2.hpp>
 #include <com/sun/star/sheet/XDataPilotTables.hpp>
 #include <com/sun/star/sheet/XDataPilotTablesSupplier.hpp>
 #include <com/sun/star/sheet/XSheetOperation.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/table/CellAddress.hpp>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace xl::detail
 {
@@ -80,6 +89,11 @@ void copyField(const Any& from, const Any& to)
     // The role first: the place among the role's fields follows it.
     target->setPropertyValue(OUString("Orientation"), source->getPropertyValue(OUString("Orientation")));
     copyProperties(source, target, "Orientation");
+    // No subtotals read as none listed, which set would be the automatic ones.
+    css::uno::Sequence<sal_Int16> subtotals;
+    if ((source->getPropertyValue(OUString("Subtotals2")) >>= subtotals) && !subtotals.hasElements())
+        target->setPropertyValue(OUString("Subtotals2"),
+                                 Any(css::uno::Sequence<sal_Int16>{css::sheet::GeneralFunction2::NONE}));
     const Reference<css::container::XNamed> name(target, UNO_QUERY);
     const OUString own = Reference<css::container::XNamed>(source, UNO_QUERY_THROW)->getName();
     if (name.is() && name->getName() != own)
@@ -106,6 +120,120 @@ void copyItems(const Any& from, const Any& to)
         } catch (const css::uno::Exception&) {
         }
     }
+}
+
+OUString nameOf(const Any& field)
+{
+    return Reference<css::container::XNamed>(field, UNO_QUERY_THROW)->getName();
+}
+
+// A field's items' names, none for a field without (the data layout's).
+css::uno::Sequence<OUString> itemsOf(const Any& field)
+{
+    try {
+        const Reference<css::container::XNameAccess> items(
+            Reference<css::sheet::XDataPilotField>(field, UNO_QUERY_THROW)->getItems(), UNO_QUERY_THROW);
+        return items->getElementNames();
+    } catch (const css::uno::Exception&) {
+        return {};
+    }
+}
+
+// Where among a table's listed fields (one for each column, and the data
+// layout) a field of one of its roles stands: by its name, or for a column
+// that serves again as a data field, which the list holds once, by its
+// items; -1 where none is.
+sal_Int32 placeOf(const Reference<css::container::XIndexAccess>& fields, const Any& field)
+{
+    const OUString name = nameOf(field);
+    for (sal_Int32 f = 0; f < fields->getCount(); ++f)
+        if (nameOf(fields->getByIndex(f)) == name)
+            return f;
+    const auto items = itemsOf(field);
+    for (sal_Int32 f = 0; items.hasElements() && f < fields->getCount(); ++f)
+        if (itemsOf(fields->getByIndex(f)) == items)
+            return f;
+    return -1;
+}
+
+// The listed places of a table's row fields in the order it lays them out,
+// read off the row headers of its first result row (the engine lists a
+// role's fields in their columns' order); empty where it shows no results.
+std::vector<sal_Int32> rowOrder(const Reference<css::sheet::XDataPilotTable>& table)
+{
+    std::vector<sal_Int32> order;
+    const Reference<css::sheet::XDataPilotTable2> laidOut(table, UNO_QUERY);
+    if (!laidOut.is())
+        return order;
+    const auto whole = laidOut->getOutputRangeByType(css::sheet::DataPilotOutputRangeType::TABLE);
+    const auto result = laidOut->getOutputRangeByType(css::sheet::DataPilotOutputRangeType::RESULT);
+    for (sal_Int32 column = whole.StartColumn; column < result.StartColumn; ++column) {
+        const auto at =
+            laidOut->getPositionData(css::table::CellAddress(whole.Sheet, column, result.StartRow));
+        css::sheet::DataPilotTableHeaderData header;
+        if (at.PositionType == css::sheet::DataPilotTablePositionType::ROW_HEADER &&
+            (at.PositionData >>= header) &&
+            std::find(order.begin(), order.end(), header.Dimension) == order.end())
+            order.push_back(header.Dimension);
+    }
+    return order;
+}
+
+// The roles of `source`'s fields onto `made`'s, in their order: the page,
+// row and column fields, then the data fields (a column serving again
+// becomes a further data field of it, as the engine makes one), the place of
+// the data layout (listed last, without items) after them; false where a
+// field is not found.
+bool copyRoles(const Reference<css::sheet::XDataPilotTable>& table,
+               const Reference<css::sheet::XDataPilotDescriptor>& made)
+{
+    const Reference<css::sheet::XDataPilotDescriptor> source(table, UNO_QUERY_THROW);
+    const auto fields = fieldsOf(source);
+    const auto madeFields = fieldsOf(made);
+    const sal_Int32 layout = fields->getCount() - 1;
+    std::optional<Any> layoutPlaced;
+    const auto place = [&](const Reference<css::container::XIndexAccess>& role) {
+        for (sal_Int32 k = 0; k < role->getCount(); ++k) {
+            const Any field = role->getByIndex(k);
+            const sal_Int32 at = placeOf(fields, field);
+            if (at < 0)
+                return false;
+            if (at == layout && !itemsOf(field).hasElements())
+                layoutPlaced = field;
+            else
+                copyField(field, madeFields->getByIndex(at));
+        }
+        return true;
+    };
+    // The row fields as laid out, where the table's headers tell it.
+    const auto rows = source->getRowFields();
+    const std::vector<sal_Int32> laidOut = rowOrder(table);
+    if (!place(source->getPageFields()))
+        return false;
+    if (sal_Int32(laidOut.size()) == rows->getCount()) {
+        for (const sal_Int32 at : laidOut) {
+            if (at < 0 || at >= layout)
+                return false;
+            copyField(fields->getByIndex(at), madeFields->getByIndex(at));
+        }
+    } else if (!place(rows)) {
+        return false;
+    }
+    // A column serving as several data fields: the engine's copy of such a
+    // table was saved without it, so the table stays its cells.
+    const auto data = source->getDataFields();
+    std::vector<sal_Int32> served;
+    for (sal_Int32 k = 0; k < data->getCount(); ++k) {
+        const sal_Int32 at = placeOf(fields, data->getByIndex(k));
+        if (std::find(served.begin(), served.end(), at) != served.end())
+            return false;
+        served.push_back(at);
+    }
+    if (!place(source->getColumnFields()) || !place(data))
+        return false;
+    if (layoutPlaced)
+        copyField(*layoutPlaced, madeFields->getByIndex(layout));
+    return true;
 }
 
 // Whether two tables have as many row, column, page and data fields.
@@ -183,7 +311,7 @@ void copyPivotTables(const BookState& from, const Reference<css::sheet::XSpreads
         made->setSourceRange(*cells);
         const auto fields = fieldsOf(source);
         const auto madeFields = fieldsOf(made);
-        // Grouped dates and columns serving twice are fields the new table has not.
+        // Dates grouped into added fields are fields the new table has not.
         if (fields->getCount() != madeFields->getCount())
             continue;
         // The table's own settings; the others name its source, given above.
@@ -198,10 +326,7 @@ void copyPivotTables(const BookState& from, const Reference<css::sheet::XSpreads
             } catch (const css::uno::Exception&) {
             }
         }
-        for (sal_Int32 f = 0; f < fields->getCount(); ++f)
-            copyField(fields->getByIndex(f), madeFields->getByIndex(f));
-        // A column serving as several data fields serves once in the fields listed.
-        if (!sameRoles(source, made))
+        if (!copyRoles(table, made) || !sameRoles(source, made))
             continue;
         const css::table::CellRangeAddress output = table->getOutputRange();
         css::table::CellRangeAddress placed = output;
@@ -216,11 +341,28 @@ void copyPivotTables(const BookState& from, const Reference<css::sheet::XSpreads
         const OUString madeName = freeName(to, name);
         targets->insertNewByName(
             madeName, css::table::CellAddress(placed.Sheet, placed.StartColumn, placed.StartRow), made);
-        const auto madeTable = fieldsOf(Reference<css::sheet::XDataPilotDescriptor>(
-            Reference<css::container::XNameAccess>(targets, UNO_QUERY_THROW)->getByName(madeName),
-            UNO_QUERY_THROW));
-        for (sal_Int32 f = 0; f < fields->getCount() && f < madeTable->getCount(); ++f)
-            copyItems(fields->getByIndex(f), madeTable->getByIndex(f));
+        const Any madeTable =
+            Reference<css::container::XNameAccess>(targets, UNO_QUERY_THROW)->getByName(madeName);
+        const auto madeFieldsLaidOut =
+            fieldsOf(Reference<css::sheet::XDataPilotDescriptor>(madeTable, UNO_QUERY_THROW));
+        for (sal_Int32 f = 0; f < fields->getCount() && f < madeFieldsLaidOut->getCount(); ++f)
+            copyItems(fields->getByIndex(f), madeFieldsLaidOut->getByIndex(f));
+        // A copy laid out otherwise than the table (a setting the engine took
+        // otherwise) gives way to the table's cells again.
+        const auto madeOutput =
+            Reference<css::sheet::XDataPilotTable>(madeTable, UNO_QUERY_THROW)->getOutputRange();
+        if (madeOutput.EndRow - madeOutput.StartRow == output.EndRow - output.StartRow &&
+            madeOutput.EndColumn - madeOutput.StartColumn == output.EndColumn - output.StartColumn)
+            continue;
+        targets->removeByName(madeName);
+        to.pivotNamesWaiting.remove(toQ(madeName));
+        const auto cellsOf = [&](const Reference<css::sheet::XSpreadsheet>& sheet) {
+            return Reference<css::sheet::XCellRangeData>(
+                sheet->getCellRangeByPosition(output.StartColumn, output.StartRow, output.EndColumn,
+                                              output.EndRow),
+                UNO_QUERY_THROW);
+        };
+        cellsOf(into)->setDataArray(cellsOf(fromSheet)->getDataArray());
     }
 }
 
