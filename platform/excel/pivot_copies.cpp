@@ -10,7 +10,6 @@
 #include <com/sun/star/sheet/DataPilotTableHeaderData.hpp>
 #include <com/sun/star/sheet/DataPilotTablePositionData.hpp>
 #include <com/sun/star/sheet/DataPilotTablePositionType.hpp>
-#include <com/sun/star/sheet/GeneralFunction2.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/sheet/XDataPilotDescriptor.hpp>
@@ -89,11 +88,6 @@ void copyField(const Any& from, const Any& to)
     // The role first: the place among the role's fields follows it.
     target->setPropertyValue(OUString("Orientation"), source->getPropertyValue(OUString("Orientation")));
     copyProperties(source, target, "Orientation");
-    // No subtotals read as none listed, which set would be the automatic ones.
-    css::uno::Sequence<sal_Int16> subtotals;
-    if ((source->getPropertyValue(OUString("Subtotals2")) >>= subtotals) && !subtotals.hasElements())
-        target->setPropertyValue(OUString("Subtotals2"),
-                                 Any(css::uno::Sequence<sal_Int16>{css::sheet::GeneralFunction2::NONE}));
     const Reference<css::container::XNamed> name(target, UNO_QUERY);
     const OUString own = Reference<css::container::XNamed>(source, UNO_QUERY_THROW)->getName();
     if (name.is() && name->getName() != own)
