@@ -9528,7 +9528,7 @@ Private Sub XlC_IconSetCells(place, target, sheetName As String, cells As String
         cells = Replace(target.Address(False, False), ",", " ")
     Else
         sheetName = place(0)
-        cells = Replace(XlC_AddressesText(XlC_RuleAt(place)(0).Range.getRangeAddresses()), ",", " ")
+        cells = XlC_SavedCells(XlC_RuleAt(place)(0))
     End If
 End Sub
 
@@ -10048,6 +10048,12 @@ Private Function XlC_StopKind(entry) As String
     End Select
 End Function
 
+' A conditional format's cells as the saved file writes them ("A1:A6 C1:C6"),
+' by which the save's repairs find its rules.
+Private Function XlC_SavedCells(format) As String
+    XlC_SavedCells = Replace(XlC_AddressesText(format.Range.getRangeAddresses()), ",", " ")
+End Function
+
 ' Whether a line of the note is of the rule at `key` of that kind.
 Private Function XlC_IsStopLine(line, key As String, kind As String) As Boolean
     Dim noted As String
@@ -10078,7 +10084,7 @@ Private Function XlC_StopKeyOf(all, i As Long, j As Long) As String
     For k = 0 To i - 1
         If all(k).Range.RangeAddressesAsString = cells Then n = n + all(k).getCount()
     Next k
-    XlC_StopKeyOf = Replace(XlC_AddressesText(all(i).Range.getRangeAddresses()), ",", " ") & Chr(9) & (n + j + 1) & Chr(9)
+    XlC_StopKeyOf = XlC_SavedCells(all(i)) & Chr(9) & (n + j + 1) & Chr(9)
 End Function
 
 ' The rules a macro set stopping are known by their cell styles: after rules
