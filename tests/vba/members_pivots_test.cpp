@@ -781,10 +781,28 @@ const MemberCase kCases[] = {
      "Area Item Area",
      "PartHas(" PIVOT_PART ", \"rowHeaderCaption=\"\"Area\"\"\") And PartHas(" PIVOT_PART
      ", \"colHeaderCaption=\"\"Item\"\"\") And Not PartHas(\"docProps/custom.xml\", \"OrvPivot\")"},
-    // Excel's outline layout is not made: the macro fails naming it.
-    {"PivotTable_RowAxisLayoutOutlineFails",
-     SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"), \"Laid\")\npt.RowAxisLayout xlOutlineRow\nProbe = 1",
-     "fails: PivotTable.RowAxisLayout 2 (outline) is not supported", ""},
+    // Excel's outline layout (failed naming the member): each outer item on a row of its own above its
+    // inner items, headed by the fields' names, saved with outline fields; with repeated labels, set
+    // before the fields' roles, the outer item on its inner rows too.
+    {"PivotTable_RowAxisLayoutOutline",
+     SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"))\n"
+           "pt.PivotFields(\"Region\").Orientation = xlRowField\npt.PivotFields(\"Product\").Orientation = xlRowField\n"
+           "pt.AddDataField pt.PivotFields(\"Revenue\")\npt.RowAxisLayout xlOutlineRow\n"
+           "For r = 3 To 7: s = s & Range(\"E\" & r).Value & \",\" & Range(\"F\" & r).Value & \",\" & "
+           "Range(\"G\" & r).Value & \"/\": Next r\nProbe = s & pt.TableRange1.Address",
+     "Region,Product,Sum of Revenue/East,,/,Ink,30/,Pen,60/North,,/$E$3:$G$12",
+     "PartHas(" PIVOT_PART ", \"outline=\"\"1\"\" outlineData=\"\"1\"\" compact=\"\"0\"\"\") And Not PartHas(" PIVOT_PART
+     ", \"Row Labels\") And Not PartHas(" PIVOT_PART ", \"outline=\"\"0\"\"\") And Not PartHas(\"docProps/custom.xml\", \"OrvPivot\")"},
+    {"PivotTable_RowAxisLayoutOutlineWithRepeatedLabels",
+     SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"))\npt.RowAxisLayout xlOutlineRow\npt.RepeatAllLabels xlRepeatLabels\n"
+           "pt.PivotFields(\"Region\").Orientation = xlRowField\npt.PivotFields(\"Product\").Orientation = xlRowField\n"
+           "pt.AddDataField pt.PivotFields(\"Revenue\")\n"
+           "For r = 4 To 6: s = s & Range(\"E\" & r).Value & \",\" & Range(\"F\" & r).Value & \"/\": Next r\nProbe = s",
+     "East,/East,Ink/East,Pen/",
+     "UBound(Split(PartText(" PIVOT_PART "), \"<x14:pivotField fillDownLabels=\"\"1\"\"/>\")) = 2"},
+    {"PivotTable_RowAxisLayoutOfNoLayoutFails",
+     SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"))\npt.RowAxisLayout 3\nProbe = 1",
+     "fails: PivotTable.RowAxisLayout 3 is not a layout", ""},
     // Grand totals switched off, before or after the fields took their roles; read back and saved.
     {"PivotTable_GrandTotalsOff",
      SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"), \"Grid\")\npt.ColumnGrand = False\n"

@@ -1450,18 +1450,26 @@ Private Sub GiveRole(names, orientation As Long)
     Next name
 End Sub
 
-' xlCompactRow 0, xlTabularRow 1: noted for the saved file; the tabular
-' table is headed by its fields' names (not "Row Labels", "Column Labels").
-' The outline layout (xlOutlineRow 2), each field's items above its next
-' field's, is not the engine's.
+' xlCompactRow 0, xlTabularRow 1, xlOutlineRow 2: noted for the saved file;
+' the tabular and outline tables are headed by their fields' names (not "Row
+' Labels", "Column Labels"), and the outline one shows each outer item on a
+' row of its own above its next field's items.
 Public Sub RowAxisLayout(value)
     If mKind <> "table" Then Err.Raise 438, , "RowAxisLayout belongs to a PivotTable"
     Select Case value
         Case 0: SetTableNote "OrvPivotLayout:", "compact"
         Case 1: SetTableNote "OrvPivotLayout:", "tabular"
-        Case Else: Err.Raise 1004, , "PivotTable.RowAxisLayout " & value & " (outline) is not supported on this engine; use xlCompactRow or xlTabularRow"
+        Case 2: SetTableNote "OrvPivotLayout:", "outline"
+        Case Else: Err.Raise 1004, , "PivotTable.RowAxisLayout " & value & " is not a layout; use xlCompactRow, xlTabularRow or xlOutlineRow"
     End Select
     Rebuild "RowAxisLayout"
+End Sub
+
+' An outer row field of the outline layout: each item on a row of its own.
+Private Sub SetOutlineLayout(field)
+    Dim info As New com.sun.star.sheet.DataPilotFieldLayoutInfo
+    info.LayoutMode = com.sun.star.sheet.DataPilotFieldLayoutMode.OUTLINE_SUBTOTALS_TOP
+    field.LayoutInfo = info
 End Sub
 
 ' The compact table's header over its one row (column) field, "Row Labels"
@@ -1636,8 +1644,8 @@ Private Sub TableSetting(member As String, value, engines)
 End Sub
 
 ' An outer field's item shown once (xlDoNotRepeatLabels 1) or on every row of
-' it (xlRepeatLabels 2), in the tabular layout, where the engine's row fields
-' repeat their items' labels; the compact layout shows each item once on a
+' it (xlRepeatLabels 2), in the tabular and outline layouts, where the
+' engine's row fields repeat their items' labels; the compact layout shows each item once on a
 ' row of its own either way (the macro recorder sets xlRepeatLabels on every
 ' table it makes). Noted for the layout set after it too.
 Public Sub RepeatAllLabels(value)
@@ -1647,7 +1655,7 @@ Public Sub RepeatAllLabels(value)
         Case 2: SetTableNote "OrvPivotRepeat:", "repeat"
         Case Else: Err.Raise 1004, , "PivotTable.RepeatAllLabels " & value & " does not exist; use xlRepeatLabels or xlDoNotRepeatLabels"
     End Select
-    If TableNote("OrvPivotLayout:", "compact") = "tabular" Then Rebuild "RepeatAllLabels"
+    If TableNote("OrvPivotLayout:", "compact") <> "compact" Then Rebuild "RepeatAllLabels"
 End Sub
 
 ' The table's style, which the engine does not keep: noted for the saved file.
@@ -1736,16 +1744,17 @@ End Function
 
 ' The engine's table, laid out anew from the fields: at the destination with
 ' Excel's headers ("Row Labels", "Column Labels", "Sum of X" when one field
-' stands in each; the fields' names in the tabular layout), page fields in
+' stands in each; the fields' names in the tabular and outline layouts), page fields in
 ' the rows above it. The pivot charts of the
 ' table follow it, as Excel's do; `member` changed the layout.
 Private Sub Rebuild(member As String)
     Dim tables, descriptor, fields, c As Long, d As Long, field, origin As New com.sun.star.table.CellAddress
     Dim rows As Long, columns As Long, pages As Long, charts As Collection, chart, written, above As Boolean
-    Dim role As Long, order, i As Long, tabular As Boolean
+    Dim role As Long, order, i As Long, layout As String, namedHeaders As Boolean
     tables = mSheet.getDataPilotTables()
     ReadDataFormats
-    tabular = TableNote("OrvPivotLayout:", "compact") = "tabular"
+    layout = TableNote("OrvPivotLayout:", "compact")
+    namedHeaders = layout <> "compact"
     ' Found before the table goes: a chart is known by the table's cells it shows.
     Set charts = ChartsShowingTable()
     If mDataCount = 0 And charts.Count > 0 Then Err.Raise 1004, , member & " leaving a pivot table without data fields is not supported on this engine when a pivot chart shows the table"
@@ -1780,9 +1789,10 @@ Private Sub Rebuild(member As String)
             c = order(i)
             field = fields.getByIndex(c - 1)
             field.Orientation = EngineOrientation(role)
-            If role = 1 And rows = 1 And Not tabular Then field.setName(TableNote("OrvPivotRowHeader:", "Row Labels"))
-            If role = 2 And columns = 1 And Not tabular Then field.setName(TableNote("OrvPivotColumnHeader:", "Column Labels"))
-            If role = 1 And tabular And TableNote("OrvPivotRepeat:", "") = "repeat" Then field.RepeatItemLabels = True
+            If role = 1 And rows = 1 And Not namedHeaders Then field.setName(TableNote("OrvPivotRowHeader:", "Row Labels"))
+            If role = 2 And columns = 1 And Not namedHeaders Then field.setName(TableNote("OrvPivotColumnHeader:", "Column Labels"))
+            If role = 1 And namedHeaders And TableNote("OrvPivotRepeat:", "") = "repeat" Then field.RepeatItemLabels = True
+            If role = 1 And layout = "outline" And i < UBound(order) Then SetOutlineLayout field
             If mSortOrders(c) <> 0 And role < 3 Then SortItems field, c
             If mShownCounts(c) <> 0 And role < 3 Then ShowItems field, c
             If role < 3 Then OrderByList field, c
