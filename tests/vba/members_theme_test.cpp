@@ -102,6 +102,23 @@ const MemberCase kCases[] = {
      "Range(\"A2\").Characters(1, 3).Font.Color",
      "False True 192",
      "PartHas(\"xl/sharedStrings.xml\", \"<b val=\"\"true\"\"/>\") And PartHas(\"xl/sharedStrings.xml\", \"<t xml:space=\"\"preserve\"\">2024</t>\")"},
+    // Read back (0 or 438 before): the theme colour and tint set, of fills and fonts, of a range and in
+    // a With block; the automatic font colour is text 1; a colour of no theme colour has no tint, and
+    // its ThemeColor fails as in Excel (a loop over cells with On Error reads the themed ones).
+    {"Interior_ThemeColorAndTintReadBack",
+     RECORDED_FILL "Range(\"B3\").Font.ThemeColor = xlThemeColorAccent2\nRange(\"C4\").Interior.Color = RGB(255, 0, 0)\n"
+                   "With Range(\"A5\")\n    .Interior.ThemeColor = xlThemeColorDark1\n"
+                   "    .Interior.TintAndShade = -0.149998474074526\n"
+                   "    s = .Interior.ThemeColor & \" \" & Round(.Interior.TintAndShade, 2)\nEnd With\n"
+                   "Probe = Range(\"A1:C1\").Interior.ThemeColor & \" \" & Round(Range(\"B1\").Interior.TintAndShade, 2) & "
+                   "\" \" & Range(\"A1\").Font.ThemeColor & \" \" & Range(\"B3\").Font.ThemeColor & \" \" & "
+                   "Range(\"D9\").Font.ThemeColor & \" \" & Range(\"C4\").Interior.TintAndShade & \" \" & s\n"
+                   "Dim c As Range, n As Long\nFor Each c In Range(\"C1,C4,A5\")\n    n = 0\n    On Error Resume Next\n"
+                   "    n = c.Interior.ThemeColor\n    On Error GoTo 0\n    Probe = Probe & \" \" & n\nNext c",
+     "5 0.8 2 6 2 0 1 -0.15 5 0 1", ""},
+    {"Interior_ThemeColorOfAnotherColourFails",
+     "Range(\"A1\").Interior.Color = RGB(255, 0, 0)\nProbe = Range(\"A1\").Interior.ThemeColor",
+     "fails: Unable to get the ThemeColor property of the Interior class", ""},
     {"Interior_ThemeColorOutsideTheThemeFails", "Range(\"A1\").Interior.ThemeColor = 13\nProbe = 1",
      "fails: ThemeColor 13 does not exist", ""},
 };

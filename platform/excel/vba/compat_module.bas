@@ -11248,6 +11248,79 @@ Private Function XlC_ColorIndexOf(part, isFont As Boolean)
     End If
 End Function
 
+' Interior.ThemeColor, Font.ThemeColor (read): the theme colour the cells'
+' colour was set as (by a macro's ThemeColor or the opened file's styles, both
+' noted in "OrvThemeShades"), Null where the cells differ; the automatic font
+' colour is the theme's text 1 (xlThemeColorLight1), as Excel's Normal style
+' gives it. A colour of no theme colour fails, as in Excel (the engine read 0
+' or failed with 438).
+Private Function XlC_ThemeColorOf(part, isFont As Boolean)
+    Dim shade
+    shade = XlC_ThemeShadeOf(part, isFont)
+    If IsNull(shade) Then
+        XlC_ThemeColorOf = Null
+    ElseIf shade(0) = 0 Then
+        Err.Raise 1004, , "Unable to get the ThemeColor property of the " & IIf(isFont, "Font", "Interior") & " class: the colour is no theme colour"
+    Else
+        XlC_ThemeColorOf = shade(0)
+    End If
+End Function
+
+' Interior.TintAndShade, Font.TintAndShade (read): the tint of the theme
+' colour the cells' colour was set as; 0 for another colour, Null where the
+' cells differ (the engine failed with 438).
+Private Function XlC_TintAndShadeOf(part, isFont As Boolean)
+    Dim shade
+    shade = XlC_ThemeShadeOf(part, isFont)
+    If IsNull(shade) Then XlC_TintAndShadeOf = Null Else XlC_TintAndShadeOf = shade(1)
+End Function
+
+' The theme colour (1 to 12; 0 for none) and tint of a colour: the noted shade
+' nearest it, within the engine's rounding of a loaded tint (a level or two a
+' channel), the untinted colour first among shades alike, as the save writes
+' them; Null where the cells' colours differ.
+Private Function XlC_ThemeShadeOf(part, isFont As Boolean)
+    Dim color, entry, fields, tint As Double, shadeColor As Long, distance As Long, best As Long, bestTint As Double, bestDistance As Long
+    If isFont Then color = XlC_FontColor(part) Else color = part.Color
+    If IsNull(color) Then
+        XlC_ThemeShadeOf = Null
+        Exit Function
+    End If
+    If isFont And part.Color = -1 Then
+        XlC_ThemeShadeOf = Array(2, 0)
+        Exit Function
+    End If
+    bestDistance = 3
+    If Not isFont Then
+        If color = -1 Or part.ColorIndex = -4142 Then bestDistance = 0
+    End If
+    For Each entry In Split(XlC_NoteOf("OrvThemeShades"), ";")
+        If bestDistance = 0 Then Exit For
+        fields = Split(entry, ":")
+        If UBound(fields) = 1 Then
+            tint = 0
+            If fields(1) <> "" Then tint = Val(fields(1))
+            shadeColor = XlC_CellTinted(XlC_ThemeColorValue(CLng(fields(0)) + 1), tint)
+            distance = XlC_ChannelDistance(color, shadeColor)
+            If distance < bestDistance Or (distance = bestDistance And best > 0 And tint = 0 And bestTint <> 0) Then
+                best = CLng(fields(0)) + 1
+                bestTint = tint
+                bestDistance = distance
+            End If
+        End If
+    Next entry
+    XlC_ThemeShadeOf = Array(best, bestTint)
+End Function
+
+' The largest difference of two colours' red, green or blue.
+Private Function XlC_ChannelDistance(a As Long, b As Long) As Long
+    Dim shift As Long, d As Long
+    For shift = 0 To 2
+        d = Abs(((a \ 256 ^ shift) And 255) - ((b \ 256 ^ shift) And 255))
+        If d > XlC_ChannelDistance Then XlC_ChannelDistance = d
+    Next shift
+End Function
+
 ' ---- Worksheet.Name -------------------------------------------------------------
 
 ' A sheet's new name as Excel takes it: the engine kept the old name without a

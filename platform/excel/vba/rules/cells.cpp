@@ -236,10 +236,12 @@ int writeFormulaRead(RewriteContext& c, const TokenSite& at)
                            QStringLiteral("Range.Formula (read)"));
 }
 
-// X.Interior.Color (read): the engine reads a cell without a fill as -1.
+// X.Interior.Color (read): the engine reads a cell without a fill as -1; its
+// ThemeColor and TintAndShade read 0 or fail.
 bool matchesInteriorColorRead(const RewriteContext& c, const TokenSite& at)
 {
     return (isMemberRead(c, at, "Color") || isMemberRead(c, at, "ColorIndex") ||
+            isMemberRead(c, at, "ThemeColor") || isMemberRead(c, at, "TintAndShade") ||
             (isMemberRead(c, at, "Pattern") && c.isWord(at.s, at.k - 2, "Interior"))) &&
            (c.isWord(at.s, at.k - 2, "Interior") || c.isWord(at.s, at.k - 2, "Font")) &&
            c.isOp(at.s, at.k - 3, ".") &&
@@ -252,12 +254,17 @@ int writeInteriorColorRead(RewriteContext& c, const TokenSite& at)
     if (c.tok(at.s, at.k).is("Pattern"))
         return writeMemberRead(c, at, QStringLiteral("XlC_PatternOf"),
                                QStringLiteral("Interior.Pattern (read)"));
-    if (c.tok(at.s, at.k).is("ColorIndex")) {
+    for (const auto& [member, function] :
+         {std::pair{"ColorIndex", "XlC_ColorIndexOf"}, std::pair{"ThemeColor", "XlC_ThemeColorOf"},
+          std::pair{"TintAndShade", "XlC_TintAndShadeOf"}}) {
+        if (!c.tok(at.s, at.k).is(member))
+            continue;
         const auto owner = c.ownerOf(at.s, at.k - 1);
         c.replace(at.s, owner->start, at.k + 1,
-                  QStringLiteral("XlC_ColorIndexOf(%1, %2)")
-                      .arg(owner->object, font ? QStringLiteral("True") : QStringLiteral("False")));
-        c.note(QStringLiteral("Interior.ColorIndex, Font.ColorIndex (read)"));
+                  QStringLiteral("%1(%2, %3)")
+                      .arg(QLatin1String(function), owner->object,
+                           font ? QStringLiteral("True") : QStringLiteral("False")));
+        c.note(QStringLiteral("Interior.%1, Font.%1 (read)").arg(QLatin1String(member)));
         return at.k;
     }
     if (font)
@@ -1423,7 +1430,8 @@ bool endsInWholeLines(const RewriteContext& c, const Statement& s, int from, int
     if (open - 1 < from)
         return false;
     if (c.isWord(s, open - 1, "Range") && open + 2 == end && c.tok(s, open + 1).kind == TokenKind::String) {
-        static const QRegularExpression lines(QStringLiteral("^\\$?([A-Za-z]{1,3}:\\$?[A-Za-z]{1,3}|\\d+:\\$?\\d+)$"));
+        static const QRegularExpression lines(
+            QStringLiteral("^\\$?([A-Za-z]{1,3}:\\$?[A-Za-z]{1,3}|\\d+:\\$?\\d+)$"));
         return lines.match(c.tok(s, open + 1).stringValue()).hasMatch();
     }
     return c.isWord(s, open - 1, "Rows") || c.isWord(s, open - 1, "Columns");
@@ -2318,8 +2326,9 @@ const StatementRule kCellReadsInWith{
     writeCellReadsInWith};
 const TokenRule kRangeEnd{"Range.End", matchesEnd, writeEnd};
 const TokenRule kAddressFlags{"Range.Address(0, 0)", matchesAddressFlags, writeAddressFlags};
-const TokenRule kInteriorColorRead{"Interior.Color, Font.Color, their ColorIndex (read)",
-                                   matchesInteriorColorRead, writeInteriorColorRead};
+const TokenRule kInteriorColorRead{
+    "Interior.Color, Font.Color, their ColorIndex, ThemeColor, TintAndShade (read)", matchesInteriorColorRead,
+    writeInteriorColorRead};
 const TokenRule kMixedRead{"Font.Bold, …, Range.WrapText, Locked, HasFormula, … (read)", matchesMixedRead,
                            writeMixedRead};
 const TokenRule kCurrentRegion{"Range.CurrentRegion", matchesCurrentRegion, writeCurrentRegion};
