@@ -456,6 +456,15 @@ const MemberCase kCases[] = {
                   "lo.ListColumns(\"Qty\").Index & \" \" & "
                   "lo.ListColumns.Item(3).Range.Address & \" \" & lo.DataBodyRange.Address",
      "$B$2:$B$4 2 $C$1:$C$4 $A$2:$C$4", ""},
+    // A whole column in an accounting format, its header too, as macros format a table's columns: the
+    // header's text is shown padded by the format's text section, and the column is still found by its
+    // name, reads it and totals by it (9 "no such column" before).
+    {"ListColumns_ByNameUnderAnAccountingFormat",
+     TABLE_LAYOUT "lo.ListColumns(\"Price\").Range.NumberFormat = \"_($* #,##0.00_);_($* (#,##0.00);_($* \"\"-\"\"??_);_(@_)\"\n"
+                  "lo.ShowTotals = True\nlo.ListColumns(\"Price\").TotalsCalculation = xlTotalsCalculationSum\n"
+                  "Probe = lo.ListColumns(\"Price\").Index & \" [\" & lo.ListColumns(3).Name & \"] \" & Range(\"C5\").Value & "
+                  "\" [\" & Range(\"C1\").Text & \"]\"",
+     "3 [Price] 60 [ Price ]", "PartHas(\"xl/tables/table1.xml\", \"name=\"\"Price\"\" totalsRowFunction=\"\"sum\"\"\")"},
     {"ListColumns_MissingNameFails", TABLE_LAYOUT "Probe = lo.ListColumns(\"Cost\").Index",
      "fails: ListColumns(\"Cost\")", ""},
     {"ListColumn_NameRenamesTheHeader",

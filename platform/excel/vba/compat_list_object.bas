@@ -426,7 +426,7 @@ Public Sub SetTotal(index As Long, calculation)
         ' By the column's name, as Excel writes it, so that the total follows
         ' the rows the table gains; by its cells where the engine reads no such
         ' name (one that Excel would escape).
-        header = CStr(Worksheets(mSheet).Cells(a.StartRow + 1, a.StartColumn + index).Value)
+        header = XlC_CellContent(Worksheets(mSheet).Cells(a.StartRow + 1, a.StartColumn + index))
         If header <> "" And Not (header Like "*[[#'""]*" Or header Like "*]*") Then
             cell.Formula = "=SUBTOTAL(" & SubtotalCodes()(kind) & "," & mName & "[" & header & "])"
             If Not IsError(cell.Value) Then Exit Sub
@@ -482,7 +482,7 @@ Public Function Part(columns As Boolean, index) As Object
     If VarType(index) = 8 Then
         If Not columns Then Err.Raise 13, , what & index & "): rows are numbered"
         For c = 1 To count
-            If StrComp(CStr(Worksheets(mSheet).Cells(a.StartRow + 1, a.StartColumn + c).Value), index, 1) = 0 Then n = c
+            If StrComp(XlC_CellContent(Worksheets(mSheet).Cells(a.StartRow + 1, a.StartColumn + c)), index, 1) = 0 Then n = c
         Next c
         If n = 0 Then Err.Raise 9, , what & """" & index & """): the table has no such column"
     Else
@@ -523,7 +523,7 @@ Public Function HasHeader(text As String) As Boolean
     a = Area()
     Set sheet = Worksheets(mSheet)
     For c = a.StartColumn + 1 To a.EndColumn + 1
-        If StrComp(CStr(sheet.Cells(a.StartRow + 1, c).Value), text, 1) = 0 Then
+        If StrComp(XlC_CellContent(sheet.Cells(a.StartRow + 1, c)), text, 1) = 0 Then
             HasHeader = True
             Exit Function
         End If
@@ -620,7 +620,7 @@ Private Function CalculatedFormula(column As Long) As String
     ' A table of the file fills only the columns its file calculated.
     If HasNote("OrvCalculatedColumns:" & mName) Then
         noted = Chr(10) & NoteOf("OrvCalculatedColumns:" & mName) & Chr(10)
-        If InStr(noted, Chr(10) & Worksheets(mSheet).Cells(Database().getDataArea().StartRow + 1, column).Value & Chr(10)) = 0 Then Exit Function
+        If InStr(noted, Chr(10) & XlC_CellContent(Worksheets(mSheet).Cells(Database().getDataArea().StartRow + 1, column)) & Chr(10)) = 0 Then Exit Function
     End If
     Set top = Worksheets(mSheet).Cells(FirstBodyRow(), column)
     Set bottom = Worksheets(mSheet).Cells(LastBodyRow(), column)

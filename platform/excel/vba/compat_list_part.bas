@@ -49,12 +49,12 @@ End Property
 
 Public Property Get Name() As String
     If Not mColumn Then Err.Raise 438, , "ListRow.Name does not exist"
-    Name = CStr(Span().Cells(1, 1).Value)
+    Name = XlC_CellContent(Span().Cells(1, 1))
 End Property
 
 Public Property Let Name(value As String)
     If Not mColumn Then Err.Raise 438, , "ListRow.Name does not exist"
-    If StrComp(CStr(Span().Cells(1, 1).Value), value, 1) <> 0 And mTable.HasHeader(value) Then Err.Raise 1004, , "ListColumn.Name: the table has a column named '" & value & "' already"
+    If StrComp(XlC_CellContent(Span().Cells(1, 1)), value, 1) <> 0 And mTable.HasHeader(value) Then Err.Raise 1004, , "ListColumn.Name: the table has a column named '" & value & "' already"
     Span().Cells(1, 1).Value = value
 End Property
 

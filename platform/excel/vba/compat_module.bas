@@ -361,6 +361,13 @@ Public Function XlC_Uno(target)
     XlC_Uno = uno
 End Function
 
+' A cell's content as text, as the file holds it: the engine's Value reads a
+' text shown through a format's text section (the accounting formats'
+' "_(@_)") padded with spaces. Public for the classes (a table's headers).
+Public Function XlC_CellContent(cell) As String
+    XlC_CellContent = CStr(XlC_Uno(cell).getDataArray()(0)(0))
+End Function
+
 ' Range.ColumnWidth in Excel's characters: below one, 12 pixels a character;
 ' past it, 7 pixels a digit of the standard font and 5 of margins (8.43 is
 ' 64 pixels). The engine counted its own font's digits, wider ones, and saved
