@@ -803,6 +803,13 @@ const MemberCase kCases[] = {
     {"PivotTable_RowAxisLayoutOfNoLayoutFails",
      SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"))\npt.RowAxisLayout 3\nProbe = 1",
      "fails: PivotTable.RowAxisLayout 3 is not a layout", ""},
+    // A source whose columns are formatted whole in an accounting format, their headers too: the fields
+    // are found by their names (1004 "no field named" before: the engine reads the header padded).
+    {"PivotFields_ByNameUnderAnAccountingFormat",
+     SALES "Range(\"A1:C7\").NumberFormat = \"_($* #,##0.00_);_($* (#,##0.00);_($* \"\"-\"\"??_);_(@_)\"\n"
+           "Set pt = pc.CreatePivotTable(Range(\"E3\"))\npt.PivotFields(\"Region\").Orientation = xlRowField\n"
+           "pt.AddDataField pt.PivotFields(\"Revenue\")\nProbe = Range(\"F3\").Value & \" \" & pt.PivotFields(\"Region\").Name",
+     "Sum of Revenue Region", "PartHas(\"xl/pivotCache/pivotCacheDefinition1.xml\", \"<cacheField name=\"\"Revenue\"\"\")"},
     // Grand totals switched off, before or after the fields took their roles; read back and saved.
     {"PivotTable_GrandTotalsOff",
      SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"), \"Grid\")\npt.ColumnGrand = False\n"

@@ -120,7 +120,7 @@ Private Sub NewFields()
     ReDim mShownBy(1 To mFieldCount)
     ReDim mGroups(1 To mFieldCount)
     For c = 1 To mFieldCount
-        mFieldNames(c) = CStr(mSource.Cells(1, c).Value)
+        mFieldNames(c) = XlC_CellContent(mSource.Cells(1, c))
         mSortOrders(c) = 0
         mSortKeys(c) = ""
         mShownCounts(c) = 0
@@ -415,7 +415,7 @@ Private Sub Source(cells, member As String)
     Dim c As Long
     If cells.Columns.Count <> mFieldCount Then Err.Raise 1004, , member & ": the new source has " & cells.Columns.Count & " fields where the table has " & mFieldCount & "; a source of other fields is not supported on this engine"
     For c = 1 To mFieldCount
-        If CStr(cells.Cells(1, c).Value) <> mFieldNames(c) Then Err.Raise 1004, , member & ": the new source's field " & c & " is """ & cells.Cells(1, c).Value & """ where the table has """ & mFieldNames(c) & """; a source of other fields is not supported on this engine"
+        If XlC_CellContent(cells.Cells(1, c)) <> mFieldNames(c) Then Err.Raise 1004, , member & ": the new source's field " & c & " is """ & XlC_CellContent(cells.Cells(1, c)) & """ where the table has """ & mFieldNames(c) & """; a source of other fields is not supported on this engine"
     Next c
     Set mSource = cells
     Rebuild member
