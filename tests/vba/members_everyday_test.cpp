@@ -91,6 +91,21 @@ const MemberCase kCases[] = {
      "Range(\"C3\").Value",
      "1/15/2024|2/2/2024|2/2/2024|3|True|2/2/2024|7",
      "NumFmt(\"Sheet1\", \"A1\") = \"m/d/yyyy\" And NumFmt(\"Sheet1\", \"D1\") = \"general\""},
+    // The cells' default member compared, as macros find a column by its header or test a flag: a
+    // header under an accounting format, whose text section pads it on screen, compares as its text and
+    // a TRUE as True (the engine compared " Sales " and 1), in If, Do While, Select Case and of a Range
+    // variable.
+    {"Value_ComparedAsTheDefaultMember",
+     "Dim c As Range, n As Long, r As Long, s As String\n"
+     "Range(\"A1:C1\").Value = Array(\"Week\", \"Sales\", True)\nRange(\"A2\").Value = \"x\"\n"
+     "Range(\"A1:B1\").NumberFormat = \"_($* #,##0.00_);_($* (#,##0.00);_($* \"\"-\"\"??_);_(@_)\"\n"
+     "For Each c In Range(\"A1:C1\")\n    If c = \"Sales\" Then n = c.Column\nNext c\n"
+     "If Cells(1, 3) = True Then s = \"flag \"\n"
+     "r = 1\nDo While ActiveSheet.Cells(r, 1) <> \"\"\n    r = r + 1\nLoop\n"
+     "Select Case Range(\"A1\")\n    Case \"Week\": s = s & \"week \"\nEnd Select\n"
+     "Dim d As Object\nSet d = CreateObject(\"Scripting.Dictionary\")\nd(Range(\"B1\").Value) = 2\n"
+     "Probe = n & \" \" & s & r & \" \" & (Range(\"B1\") = \"Sales\") & \" [\" & Range(\"B1\").Text & \"] \" & d.Exists(\"Sales\")",
+     "2 flag week 3 True [ Sales ] True", ""},
     // The workbook's Normal style is the engine's default style: its font is every plain cell's, and
     // the saved file's first font (there was no "Normal": "Subscript out of range").
     {"Workbook_NormalStyleFont",
@@ -948,6 +963,13 @@ const MemberCase kCases[] = {
      "PartHas(\"xl/styles.xml\", \"indent=\"\"2\"\"\") And PartHas(\"xl/styles.xml\", \"indent=\"\"5\"\"\") And "
      "Not PartHas(\"xl/styles.xml\", \"indent=\"\"4\"\"\") And Worksheets(1).Range(\"A4\").IndentLevel = 5 And "
      "Worksheets(1).Range(\"A2\").IndentLevel = 2"},
+    // The reading order read back (91 before): right to left, left to right, by the text (Excel's
+    // default), Null over cells that differ, in areas too; saved as Excel's alignment.
+    {"Range_ReadingOrderReadBack",
+     "Range(\"A1\").ReadingOrder = xlRTL\nRange(\"B1\").ReadingOrder = xlLTR\n"
+     "Probe = Range(\"A1\").ReadingOrder & \" \" & Range(\"B1\").ReadingOrder & \" \" & Range(\"D4\").ReadingOrder & "
+     "\" \" & IsNull(Range(\"A1:B1\").ReadingOrder) & \" \" & IsNull(Range(\"A1,B1\").ReadingOrder)",
+     "-5004 -5003 -5002 True True", "PartHas(\"xl/styles.xml\", \"readingOrder=\"\"2\"\"\")"},
     // A sheet a macro adds has Excel's standard columns (the engine's own standard showed at 10.86).
     {"ColumnWidth_OfANewSheet",
      "Dim ws As Worksheet\nSet ws = Worksheets.Add(After:=Worksheets(1))\nws.Columns(\"B\").ColumnWidth = 15\n"

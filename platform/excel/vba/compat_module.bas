@@ -883,6 +883,34 @@ Private Function XlC_IndentLevelOf(target)
     XlC_IndentLevelOf = Int(XlC_AreasUno(target)(0).getCellByPosition(0, 0).ParaIndent / XlC_IndentUnit() + 0.5)
 End Function
 
+' Range.ReadingOrder (read): xlLTR, xlRTL, or xlContext where the cells take
+' it from their text (the engine's writing mode: left to right, right to left,
+' or the page's); Null where the cells differ. The engine failed with 91.
+Private Function XlC_ReadingOrderOf(target)
+    Dim area, mode, modes As String
+    If TypeName(target) <> "Range" Then
+        XlC_ReadingOrderOf = target.ReadingOrder
+        Exit Function
+    End If
+    For Each area In XlC_AreasUno(target)
+        If area.getPropertyState("WritingMode") = com.sun.star.beans.PropertyState.AMBIGUOUS_VALUE Then
+            XlC_ReadingOrderOf = Null
+            Exit Function
+        End If
+        Select Case area.WritingMode
+            Case com.sun.star.text.WritingMode2.LR_TB: mode = -5003
+            Case com.sun.star.text.WritingMode2.RL_TB: mode = -5004
+            Case Else: mode = -5002
+        End Select
+        If modes <> "" And modes <> CStr(mode) Then
+            XlC_ReadingOrderOf = Null
+            Exit Function
+        End If
+        modes = CStr(mode)
+    Next area
+    XlC_ReadingOrderOf = mode
+End Function
+
 ' Worksheet.StandardWidth in Excel's characters: the width of the columns no
 ' file or macro sized, read off the sheet's last column (the engine read 1/100
 ' mm, and refused a new one as read-only). A new standard width goes to every
@@ -11157,6 +11185,7 @@ Private Function XlC_MixedOf(owner, member As String)
         Case "ShrinkToFit": XlC_MixedOf = owner.ShrinkToFit
         Case "FormulaHidden": XlC_MixedOf = owner.FormulaHidden
         Case "VerticalAlignment": XlC_MixedOf = owner.VerticalAlignment
+        Case "ReadingOrder": XlC_MixedOf = XlC_ReadingOrderOf(owner)
         Case Else: XlC_MixedOf = XlC_IndentLevelOf(owner)
     End Select
     prop = XlC_FontProperty(member)

@@ -82,7 +82,7 @@ int writeNullableRead(RewriteContext& c, const TokenSite& at, const QString& cal
 bool matchesValueRead(const RewriteContext& c, const TokenSite& at)
 {
     const Token& t = c.tok(at.s, at.k);
-    return at.k > at.target && (t.is("Value") || t.is("Value2")) && c.isOp(at.s, at.k - 1, ".") &&
+    return isReadSite(c, at) && (t.is("Value") || t.is("Value2")) && c.isOp(at.s, at.k - 1, ".") &&
            !c.isOp(at.s, at.k + 1, "(") && !c.isOp(at.s, at.k + 1, ".") && !isCriterion(c, at.s, at.k - 1);
 }
 
@@ -278,8 +278,9 @@ int writeInteriorColorRead(RewriteContext& c, const TokenSite& at)
 // failed with 91. Chart parts', rules' and styles' formats read their own way.
 constexpr const char* kFontStyles[] = {"Bold",          "Italic",    "Size",        "Name",     "Underline",
                                        "Strikethrough", "FontStyle", "Superscript", "Subscript"};
-constexpr const char* kCellStates[] = {
-    "WrapText", "Locked", "HasFormula", "ShrinkToFit", "FormulaHidden", "VerticalAlignment", "IndentLevel"};
+constexpr const char* kCellStates[] = {"WrapText",    "Locked",        "HasFormula",
+                                       "ShrinkToFit", "FormulaHidden", "VerticalAlignment",
+                                       "IndentLevel", "ReadingOrder"};
 
 // The member read at `at` among `members`, as the compatibility module spells
 // it (the macro may write it in any case); null for another.
@@ -923,7 +924,7 @@ bool isTextOfNonRange(const RewriteContext& c, const Statement& s, int owner)
 
 bool matchesTextRead(const RewriteContext& c, const TokenSite& at)
 {
-    return at.k > at.target && c.tok(at.s, at.k).is("Text") && c.isOp(at.s, at.k - 1, ".") &&
+    return isReadSite(c, at) && c.tok(at.s, at.k).is("Text") && c.isOp(at.s, at.k - 1, ".") &&
            !c.isOp(at.s, at.k + 1, "(") && !c.isOp(at.s, at.k + 1, ".") &&
            !isTextOfNonRange(c, at.s, at.k - 2);
 }

@@ -5,6 +5,18 @@
 namespace xl::vba
 {
 
+bool isComparison(const Token& t)
+{
+    if (t.kind == TokenKind::Keyword)
+        return t.is("Like");
+    if (t.kind != TokenKind::Operator)
+        return false;
+    for (const char* op : {"=", "<>", "<", ">", "<=", ">="})
+        if (t.text == QLatin1String(op))
+            return true;
+    return false;
+}
+
 bool namedInScope(const std::map<int, QSet<QString>>& names, int procedure, const QString& name)
 {
     for (int scope : {procedure, -1}) {

@@ -40,6 +40,9 @@ struct Owner {
     QString object;
 };
 
+// Whether a token compares its operands ("=", "<>", "<", ">", "<=", ">=", Like).
+bool isComparison(const Token& t);
+
 // Whether `name` is among the names noted for the procedure or the module.
 bool namedInScope(const std::map<int, QSet<QString>>& names, int procedure, const QString& name);
 

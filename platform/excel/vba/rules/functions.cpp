@@ -696,6 +696,18 @@ CellChain cellChain(const RewriteContext& c, const Statement& s, int k)
     }
 }
 
+// A cell read by its default member ("ws.Cells(1, c)", "c" declared As
+// Range): the index past it, or -1.
+int defaultCellEnd(const RewriteContext& c, const Statement& s, int k)
+{
+    const Token& t = c.tok(s, k);
+    if (t.kind == TokenKind::Identifier && c.isRangeName(s.procedure, t.text) && !c.isOp(s, k + 1, "(") &&
+        !c.isOp(s, k + 1, "."))
+        return k + 1;
+    const CellChain chain = cellChain(c, s, k);
+    return chain.value < 0 ? chain.end : -1;
+}
+
 // A name declared as a Variant, an item of one ("data(i, 1)") or a cell read
 // by its default member ("c" declared As Range, "Cells(i, 1)", "….Offset(0, 1)"):
 // where it holds a date, joined to text it reads as the dates above. The
@@ -709,10 +721,36 @@ int joinedVariantEnd(const RewriteContext& c, const Statement& s, int k)
         const int end = c.isOp(s, k + 1, "(") ? c.closeParen(s, k + 1) : k + 1;
         return c.isOp(s, end, ".") ? -1 : end;
     }
-    if (c.isRangeName(s.procedure, t.text) && !c.isOp(s, k + 1, "(") && !c.isOp(s, k + 1, "."))
-        return k + 1;
-    const CellChain chain = cellChain(c, s, k);
-    return chain.value < 0 ? chain.end : -1;
+    return defaultCellEnd(c, s, k);
+}
+
+// A cell compared by its default member ("If ws.Cells(1, c) = "Total"",
+// "Do While Cells(r, 1) <> """, "If c = "" Then" of a Range "c", "Select Case
+// Cells(r, 2)"): read as Range.Value reads it, so that a text shown through a
+// format's text section (the accounting formats' "_(@_)") compares as its
+// text and a TRUE as True; the engine's default member read them padded with
+// spaces and as 1.
+bool matchesComparedCell(const RewriteContext& c, const TokenSite& at)
+{
+    if (at.k <= at.target || c.isOp(at.s, at.k - 1, "."))
+        return false;
+    const int end = defaultCellEnd(c, at.s, at.k);
+    if (end < 0)
+        return false;
+    const bool rightOperand = at.k > 0 && at.k - 1 != at.target && isComparison(c.tok(at.s, at.k - 1));
+    const bool leftOperand = end < c.size(at.s) && isComparison(c.tok(at.s, end));
+    const bool selected =
+        at.k == 2 && c.isWord(at.s, 0, "Select") && c.isWord(at.s, 1, "Case") && end == c.size(at.s);
+    return rightOperand || leftOperand || selected;
+}
+
+int writeComparedCell(RewriteContext& c, const TokenSite& at)
+{
+    const int end = defaultCellEnd(c, at.s, at.k);
+    c.out(at.s, at.k).prepend(QStringLiteral("XlC_Value("));
+    c.out(at.s, end - 1).append(u')');
+    c.note(QStringLiteral("Range (default member) compared"));
+    return end - 1;
 }
 
 // A cell's value read by name ("Range("A1").Value", "ws.Cells(r, 2).Value"):
@@ -1264,6 +1302,7 @@ const TokenRule kWorksheetFunctionLookup{
     "WorksheetFunction.VLookup, HLookup, Match, Subtotal, Aggregate, SumIf, …",
     matchesWorksheetFunctionLookup, writeWorksheetFunctionLookup};
 const TokenRule kDateInText{"a date joined to text", matchesDateInText, writeDateInText};
+const TokenRule kComparedCell{"Range (default member) compared", matchesComparedCell, writeComparedCell};
 const TokenRule kIfError{"WorksheetFunction.IfError, Application.IfError", matchesIfError, writeIfError};
 const TokenRule kConvertFormula{"Application.ConvertFormula", matchesConvertFormula, writeConvertFormula};
 const AssignmentRule kIntegerAssignment{"a quotient or a text assigned to a Long, Integer or Byte",

@@ -312,18 +312,6 @@ bool isOptionCompareText(const RewriteContext& c, const Statement& s)
     return c.size(s) == 3 && c.isWord(s, 0, "Option") && c.isWord(s, 1, "Compare") && c.isWord(s, 2, "Text");
 }
 
-bool isComparison(const Token& t)
-{
-    if (t.kind == TokenKind::Keyword)
-        return t.is("Like");
-    if (t.kind != TokenKind::Operator)
-        return false;
-    for (const char* op : {"=", "<>", "<", ">", "<=", ">="})
-        if (t.text == QLatin1String(op))
-            return true;
-    return false;
-}
-
 // Where an operand of a comparison ends: at what binds less (logic, another
 // comparison) or ends the expression.
 bool endsOperand(const Token& t)

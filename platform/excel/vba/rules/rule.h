@@ -17,6 +17,18 @@ struct TokenSite {
     int target;
 };
 
+// Whether the token at `at` is read: right of the assignment's target, or
+// inside the target's parentheses (the key of "d(ws.Cells(1, c).Value) = c").
+inline bool isReadSite(const RewriteContext& c, const TokenSite& at)
+{
+    if (at.k > at.target)
+        return true;
+    int depth = 0;
+    for (int j = 0; j < at.k; ++j)
+        depth += c.isOp(at.s, j, "(") ? 1 : c.isOp(at.s, j, ")") ? -1 : 0;
+    return depth > 0;
+}
+
 // A rule on one token of an expression: a word or a bracketed name ("[A1]"),
 // never a symbol or a literal. Of the rules of a table, the first that
 // matches a token takes it; `write` returns the last token it took (the
