@@ -245,6 +245,21 @@ const MemberCase kCases[] = {
              "\"|\" & Range(\"E5\").Value & \" \" & Range(\"F5\").Value & \"|\" & pt.PivotFields(\"Date\").DataRange.Address",
      "Row Labels|Jan 30|May 70|Sep 110|Grand Total 210|$E$2:$E$4",
      "PartHas(" CACHE_PART ", \"<rangePr groupBy=\"\"months\"\"\")"},
+    // Grouped through the field's cells before the table has a data field, and so any cells (1004 "no
+    // data field yet" before), and through its header in a With block over the field.
+    {"PivotField_DatesGroupedBeforeTheDataField",
+     "Dim pc As PivotCache, pt As PivotTable, pf As PivotField, i As Long\n"
+     "Range(\"A1:B1\").Value = Array(\"Date\", \"Sales\")\n"
+     "For i = 0 To 5\n    Cells(i + 2, 1).Value = DateSerial(2023 + (i Mod 2), 1 + (i \\ 2) * 4, 10 + i)\n"
+     "    Cells(i + 2, 2).Value = (i + 1) * 10\nNext\n"
+     "Set pc = ActiveWorkbook.PivotCaches.Create(SourceType:=xlDatabase, SourceData:=Range(\"A1:B7\"))\n"
+     "Set pt = pc.CreatePivotTable(TableDestination:=Range(\"E1\"))\nSet pf = pt.PivotFields(\"Date\")\n"
+     "pf.Orientation = xlRowField\n"
+     "pf.DataRange.Cells(1).Group Start:=True, End:=True, Periods:=Array(False, False, False, False, True, False, False)\n"
+     "pt.AddDataField pt.PivotFields(\"Sales\"), \"Total Sales\", xlSum\ns = Range(\"E3\").Value & \" \" & Range(\"F3\").Value\n"
+     "With pf\n    .LabelRange.Group Start:=True, End:=True, Periods:=Array(False, False, False, False, True, False, True)\nEnd With\n"
+     "Probe = s & \"|\" & Range(\"E1\").Value & \" \" & Range(\"E2\").Value & \" \" & Range(\"F2\").Value",
+     "May 70|Years 2023 Jan", "PartHas(" CACHE_PART ", \"groupBy=\"\"years\"\"\")"},
     // By years and months, grouped by the recorder's Range.Group on the table's first item: the
     // years a field of their own before the months; the groups stay through later changes made
     // through the macro's own table and through the sheet's (each lays the table out anew).

@@ -1844,6 +1844,15 @@ End Sub
 ' periods asked (Excel's Periods: seconds, minutes, hours, days, months,
 ' quarters, years), from `start` to `finish` (True for the data's own), days
 ' `days` at a time.
+' A row or column field's dates grouped through its own cells (Excel's
+' DataRange.Cells(1).Group), which the table need not show yet: the engine's
+' table is laid out once it has a data field.
+Public Sub GroupItems(start, finish, by, periods)
+    If mKind <> "field" Or mDataIndex > 0 Then Err.Raise 1004, , "Group method of Range class failed: the cells are no row or column field's items"
+    If IsEmpty(periods) Then Err.Raise 1004, , "Range.Group of numbers in a pivot table is not supported on this engine"
+    mTable.GroupDates mField, start, finish, by, periods
+End Sub
+
 Public Sub GroupDates(fieldName, start, finish, days, periods)
     Dim c As Long, i As Long, by As Long
     c = FieldIndex(fieldName)

@@ -776,6 +776,17 @@ bool matchesPivotGroup(const RewriteContext& c, const Statement& s)
     return k + 1 < c.size(s) && (k >= 2 || (k == 1 && !c.withStack.empty()));
 }
 
+// The field whose DataRange or LabelRange (or a cell of them) `object` is
+// ("pt.PivotFields("Date").DataRange.Cells(1)"); empty for other cells.
+QString fieldOfItsCells(const QString& object)
+{
+    static const QRegularExpression cells(
+        QStringLiteral(R"re(^(.+)\.(?:DataRange|LabelRange)(?:\.Cells\(\s*1\s*(?:,\s*1\s*)?\))?$)re"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = cells.match(object);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
 void writePivotGroup(RewriteContext& c, const Statement& s)
 {
     const int k = c.methodCall(s, "Group");
@@ -783,9 +794,13 @@ void writePivotGroup(RewriteContext& c, const Statement& s)
         {QStringLiteral("Start"), QStringLiteral("End"), QStringLiteral("By"), QStringLiteral("Periods")});
     while (values.size() < 4)
         values << QStringLiteral("Empty");
-    c.replace(s, 0, c.size(s),
-              QStringLiteral("XlC_Group %1, %2")
-                  .arg(k == 1 ? c.withStack.back() : c.objectText(s, 0, k - 1), values.join(u", ")));
+    const QString object = k == 1 ? c.withStack.back() : c.objectText(s, 0, k - 1);
+    // A field's own cells group the field, also before the table has data
+    // fields and so any cells.
+    if (const QString field = fieldOfItsCells(object); !field.isEmpty())
+        c.replace(s, 0, c.size(s), QStringLiteral("%1.GroupItems %2").arg(field, values.join(u", ")));
+    else
+        c.replace(s, 0, c.size(s), QStringLiteral("XlC_Group %1, %2").arg(object, values.join(u", ")));
     c.note(QStringLiteral("PivotCaches"));
 }
 
