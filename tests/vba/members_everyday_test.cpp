@@ -103,9 +103,11 @@ const MemberCase kCases[] = {
      "If Cells(1, 3) = True Then s = \"flag \"\n"
      "r = 1\nDo While ActiveSheet.Cells(r, 1) <> \"\"\n    r = r + 1\nLoop\n"
      "Select Case Range(\"A1\")\n    Case \"Week\": s = s & \"week \"\nEnd Select\n"
-     "Dim d As Object\nSet d = CreateObject(\"Scripting.Dictionary\")\nd(Range(\"B1\").Value) = 2\n"
-     "Probe = n & \" \" & s & r & \" \" & (Range(\"B1\") = \"Sales\") & \" [\" & Range(\"B1\").Text & \"] \" & d.Exists(\"Sales\")",
-     "2 flag week 3 True [ Sales ] True", ""},
+     "Dim d As Object, h, hs(1)\nSet d = CreateObject(\"Scripting.Dictionary\")\nd(Range(\"B1\").Value) = 2\n"
+     "h = Range(\"B1\")\nhs(1) = Cells(1, 2)\n"
+     "Probe = n & \" \" & s & r & \" \" & (Range(\"B1\") = \"Sales\") & \" [\" & Range(\"B1\").Text & \"] \" & d.Exists(\"Sales\") & "
+     "\" [\" & h & \"|\" & hs(1) & \"]\"",
+     "2 flag week 3 True [ Sales ] True [Sales|Sales]", ""},
     // The workbook's Normal style is the engine's default style: its font is every plain cell's, and
     // the saved file's first font (there was no "Normal": "Subscript out of range").
     {"Workbook_NormalStyleFont",

@@ -724,9 +724,9 @@ int joinedVariantEnd(const RewriteContext& c, const Statement& s, int k)
     return defaultCellEnd(c, s, k);
 }
 
-// A cell compared by its default member ("If ws.Cells(1, c) = "Total"",
-// "Do While Cells(r, 1) <> """, "If c = "" Then" of a Range "c", "Select Case
-// Cells(r, 2)"): read as Range.Value reads it, so that a text shown through a
+// A cell compared or assigned by its default member ("If ws.Cells(1, c) =
+// "Total"", "Do While Cells(r, 1) <> """, "If c = "" Then" of a Range "c",
+// "Select Case Cells(r, 2)", "h = Cells(1, c)"): read as Range.Value reads it, so that a text shown through a
 // format's text section (the accounting formats' "_(@_)") compares as its
 // text and a TRUE as True; the engine's default member read them padded with
 // spaces and as 1.
@@ -741,7 +741,14 @@ bool matchesComparedCell(const RewriteContext& c, const TokenSite& at)
     const bool leftOperand = end < c.size(at.s) && isComparison(c.tok(at.s, end));
     const bool selected =
         at.k == 2 && c.isWord(at.s, 0, "Select") && c.isWord(at.s, 1, "Case") && end == c.size(at.s);
-    return rightOperand || leftOperand || selected;
+    // "h = ws.Cells(1, c)", "arr(i) = Cells(i, 1)": the value is assigned to
+    // the variable, not the object (no Set); a member assigned a range
+    // (Series.Values) takes the range.
+    const int name = c.isWord(at.s, 0, "Let") ? 1 : 0;
+    const int afterName = c.isOp(at.s, name + 1, "(") ? c.closeParen(at.s, name + 1) : name + 1;
+    const bool assigned = at.target > 0 && at.k == at.target + 1 && end == c.size(at.s) &&
+                          c.tok(at.s, name).kind == TokenKind::Identifier && afterName == at.target;
+    return rightOperand || leftOperand || selected || assigned;
 }
 
 int writeComparedCell(RewriteContext& c, const TokenSite& at)
