@@ -726,10 +726,10 @@ int joinedVariantEnd(const RewriteContext& c, const Statement& s, int k)
 
 // A cell compared or assigned by its default member ("If ws.Cells(1, c) =
 // "Total"", "Do While Cells(r, 1) <> """, "If c = "" Then" of a Range "c",
-// "Select Case Cells(r, 2)", "h = Cells(1, c)"): read as Range.Value reads it, so that a text shown through a
-// format's text section (the accounting formats' "_(@_)") compares as its
-// text and a TRUE as True; the engine's default member read them padded with
-// spaces and as 1.
+// "Select Case Cells(r, 2)", "h = Cells(1, c)"): read as Range.Value reads
+// it, so that a text shown through a format's text section (the accounting
+// formats' "_(@_)") reads as its text and a TRUE as True; the engine's
+// default member read them padded with spaces and as 1.
 bool matchesComparedCell(const RewriteContext& c, const TokenSite& at)
 {
     if (at.k <= at.target || c.isOp(at.s, at.k - 1, "."))
