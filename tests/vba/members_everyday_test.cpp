@@ -91,6 +91,13 @@ const MemberCase kCases[] = {
      "Range(\"C3\").Value",
      "1/15/2024|2/2/2024|2/2/2024|3|True|2/2/2024|7",
      "NumFmt(\"Sheet1\", \"A1\") = \"m/d/yyyy\" And NumFmt(\"Sheet1\", \"D1\") = \"general\""},
+    // Today's date written as a call's argument in a procedure that declares and sets a sheet
+    // variable: the engine's Basic failed to compile the macro.
+    {"Language_TodaysDateBesideASheetVariable",
+     "Dim ws As Worksheet\nRange(\"A2\").Value = Date\nSet ws = ActiveSheet\nws.Range(\"A3\").Value = Date + 1\n"
+     "Probe = (Range(\"A2\").Value = Date) & \" \" & (ws.Range(\"A3\").Value - Range(\"A2\").Value) & \" \" & "
+     "(Date() = Date) & \" \" & Range(\"A2\").NumberFormat",
+     "True 1 True m/d/yyyy", ""},
     // The cells' default member compared, as macros find a column by its header or test a flag: a
     // header under an accounting format, whose text section pads it on screen, compares as its text and
     // a TRUE as True (the engine compared " Sales " and 1), in If, Do While, Select Case and of a Range

@@ -116,6 +116,14 @@ const MemberCase kCases[] = {
      "InStr(ChartXml(), \"<c:tx><c:strRef><c:f>Sheet1!$C$1</c:f>\") > 0 And "
      "InStr(ChartXml(), \"<c:val><c:numRef><c:f>Sheet1!$C$2:$C$6</c:f>\") > 0 And "
      "InStr(ChartXml(), \"<c:cat><c:strRef><c:f>Sheet1!$A$2:$A$6</c:f>\") > 0"},
+    // A point coloured through its Format in a macro that formats a number as text too: the engine's
+    // Basic failed to compile a member Format after a call's parentheses once the procedure had called
+    // Format ("the VBA code does not compile").
+    {"Series_PointFormattedInAMacroCallingFormat",
+     WEEKS "ch.SetSourceData Range(\"A1:B6\")\nRange(\"E1\").Value = \"Total \" & Format(70, \"#,##0.00\")\n"
+           "co.Chart.SeriesCollection(1).Points(2).Format.Fill.ForeColor.RGB = RGB(192, 0, 0)\n"
+           "Probe = Range(\"E1\").Value & \" \" & Hex(co.Chart.SeriesCollection(1).Points(2).Format.Fill.ForeColor.RGB)",
+     "Total 70.00 C0", "InStr(ChartXml(), \"c00000\") > 0"},
     // Columns built series by series, and one point coloured: without the engine's black outline
     // (a new series' columns and points were drawn and saved outlined in black).
     {"Series_NewSeriesOfColumnsWithoutOutline",

@@ -6136,6 +6136,11 @@ Private Function XlC_ValidationFormulaOfCell(cell) As String
     If v.Type <> com.sun.star.sheet.ValidationType.ANY Then XlC_ValidationFormulaOfCell = v.getFormula1()
 End Function
 
+' Date, today (see the rewriter's note on it).
+Private Function XlC_Today() As Date
+    XlC_Today = Date
+End Function
+
 ' Timer as VBA's: seconds since midnight to the millisecond, as a Single. The
 ' engine's counts whole seconds; the milliseconds are counted from the first
 ' call, so spans between calls are exact.
@@ -11765,6 +11770,13 @@ Private Function XlC_Clock(text, clock As String)
         half = LCase(Left(half, 1))
     End If
     XlC_Clock = Left(text, at - 1) & half & Mid(text, at + 2)
+End Function
+
+' Format(value, pattern) of the macro, here so that the macro's code calls no
+' Format of its own: after one, the engine's Basic failed to compile a member
+' Format after a call's parentheses (".Points(2).Format.Fill.ForeColor.RGB").
+Private Function XlC_FormatAs(value, pattern)
+    XlC_FormatAs = Format(value, pattern)
 End Function
 
 ' Format without a format (or "General Date"): a date as 3/15/2024, with its

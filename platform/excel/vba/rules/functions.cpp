@@ -1108,6 +1108,11 @@ int writeVbaFormatting(RewriteContext& c, const TokenSite& at)
         c.note(QStringLiteral("Format"));
         return at.k;
     }
+    // The engine's Basic fails to compile a member Format after a call's
+    // parentheses ("….Points(2).Format.Fill…") in code after a Format call of
+    // its own: the macro's calls go through the layer's.
+    c.out(s, at.k).replace(c.tok(s, at.k).text, QStringLiteral("XlC_FormatAs"));
+    c.note(QStringLiteral("Format"));
     const Token& named = c.tok(s, comma + 1);
     if (named.kind != TokenKind::String || comma + 2 != close)
         return at.k;
@@ -1160,6 +1165,24 @@ int writeTimer(RewriteContext& c, const TokenSite& at)
 {
     c.out(at.s, at.k) = QStringLiteral("XlC_Timer()");
     c.note(QStringLiteral("Timer"));
+    return at.k;
+}
+
+// Date, today: the engine's Basic failed to compile a call statement given it
+// as an argument ("XlC_SetValue Range("A2"), Date", as ".Value = Date" is
+// written) in a procedure that declares a variable of an object type and sets
+// it; the layer's function compiles there.
+bool matchesToday(const RewriteContext& c, const TokenSite& at)
+{
+    return c.tok(at.s, at.k).is("Date") && at.k > at.target && !c.isOp(at.s, at.k - 1, ".") &&
+           !c.isWord(at.s, at.k - 1, "As") && !c.isOp(at.s, at.k + 1, ":=");
+}
+
+int writeToday(RewriteContext& c, const TokenSite& at)
+{
+    const bool called = c.isOp(at.s, at.k + 1, "(") && c.isOp(at.s, at.k + 2, ")");
+    c.out(at.s, at.k) = called ? QStringLiteral("XlC_Today") : QStringLiteral("XlC_Today()");
+    c.note(QStringLiteral("Date"));
     return at.k;
 }
 
@@ -1309,6 +1332,7 @@ const TokenRule kWorksheetFunctionLookup{
     "WorksheetFunction.VLookup, HLookup, Match, Subtotal, Aggregate, SumIf, …",
     matchesWorksheetFunctionLookup, writeWorksheetFunctionLookup};
 const TokenRule kDateInText{"a date joined to text", matchesDateInText, writeDateInText};
+const TokenRule kToday{"Date (today)", matchesToday, writeToday};
 const TokenRule kComparedCell{"Range (default member) compared", matchesComparedCell, writeComparedCell};
 const TokenRule kIfError{"WorksheetFunction.IfError, Application.IfError", matchesIfError, writeIfError};
 const TokenRule kConvertFormula{"Application.ConvertFormula", matchesConvertFormula, writeConvertFormula};

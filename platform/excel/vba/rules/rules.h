@@ -95,7 +95,7 @@ extern const StatementRule kMatchesForEach;
 // functions.cpp: Application and WorksheetFunction.
 extern const TokenRule kEvaluate, kWorksheetFunctionLookup, kApplicationLookup, kApplicationStatistic,
     kTranspose, kErrDescription, kApplicationReads, kVbaFormatting, kTextConversions, kVbaStringFunctions,
-    kTimer, kSerialDates, kDateInText, kComparedCell, kIfError, kConvertFormula, kDialogAnswers, kApplicationInputBox,
+    kTimer, kSerialDates, kDateInText, kComparedCell, kToday, kIfError, kConvertFormula, kDialogAnswers, kApplicationInputBox,
     kDisplayPageBreaksRead;
 extern const StatementRule kWorksheetFunctionsInWith, kWorksheetFunctionBlanks;
 extern const AssignmentRule kIntegerAssignment, kDoubleAssignment, kCurrencyAssignment, kUnseenSettings;

@@ -33,6 +33,7 @@ const TokenRule* const kExpressionRules[] = {
     &kNewDictionary,     &kClassTypes,     &kDictionaryType, &kDictionaryItemRead, &kWorksheetFunctionLookup,
     &kApplicationLookup, &kApplicationStatistic, &kTranspose,      &kValue2,         &kCountLarge,    &kBracketRange,       &kPivotChartReads, &kPivotFieldFunctionRead,
     &kErrDescription,    &kRangePivotTable, &kTableReference, &kChartSheetAdd, &kChartSheets,    &kIconSets, &kIconSetRead, &kRuleTypeRead,       &kApplicationReads, &kDisplayPageBreaksRead, &kCodeNameObject,      &kVbaFormatting,   &kTextConversions, &kSerialDates, &kDateInText, &kComparedCell, &kIfError, &kConvertFormula, &kDialogAnswers, &kApplicationInputBox, &kVbaStringFunctions, &kTimer, &kChartTypeRead, &kChartOptionRead, &kHasAxisRead, &kAxisRead, &kChartGroupRead, &kLegendPositionRead, &kSeriesValueItem, &kNumberFormatRead, &kFormulaRead, &kHorizontalAlignmentRead, &kOrientationRead, &kColumnWidthRead, &kPlaceRead, &kStandardWidthRead, &kTabColorRead, &kBookNames, &kNameVisibleRead, &kNameOfANameRead, &kHeaderFooterRead, &kProtectStructureRead, &kProtectionAllowsRead, &kValidationFormulaRead, &kValidationSettingRead, &kInteriorColorRead, &kMixedRead, &kNormalStyle, &kStyleRead, &kMergeCellsRead, &kNextCell, &kNegativeOffset, &kCountedResize, &kSpecialCellsByKind, &kAddressFlags,
+    &kToday, // last: the rules above read the macro's Date as a date
 };
 
 // Every rule that matches writes; a final one ends the statement.
