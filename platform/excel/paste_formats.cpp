@@ -2,18 +2,16 @@
 
 #include "platform/excel/access.h"
 #include "platform/excel/excel_error.h"
+#include "platform/excel/number_format_keys.h"
 
 #include <com/sun/star/beans/XMultiPropertySet.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
-#include <com/sun/star/lang/Locale.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XSheetCellRangeContainer.hpp>
 #include <com/sun/star/sheet/XSheetCellRanges.hpp>
 #include <com/sun/star/sheet/XUniqueCellFormatRangesSupplier.hpp>
-#include <com/sun/star/util/XNumberFormats.hpp>
-#include <com/sun/star/util/XNumberFormatsSupplier.hpp>
 
 namespace xl
 {
@@ -55,22 +53,6 @@ Sequence<OUString> propertyNames()
     for (const char* name : kCellProperties)
         *out++ = OUString::createFromAscii(name);
     return names;
-}
-
-// The destination document's key of the source document's number format.
-sal_Int32 formatKeyIn(const BookState& from, const BookState& to, sal_Int32 key)
-{
-    const auto source = Reference<css::util::XNumberFormatsSupplier>(from.model, UNO_QUERY_THROW)
-                            ->getNumberFormats()
-                            ->getByKey(key);
-    OUString code;
-    css::lang::Locale locale;
-    source->getPropertyValue("FormatString") >>= code;
-    source->getPropertyValue("Locale") >>= locale;
-    const auto formats =
-        Reference<css::util::XNumberFormatsSupplier>(to.model, UNO_QUERY_THROW)->getNumberFormats();
-    const sal_Int32 found = formats->queryKey(code, locale, false);
-    return found >= 0 ? found : formats->addNew(code, locale);
 }
 
 } // namespace

@@ -274,6 +274,31 @@ TEST_F(UndoTest, TheRestoredPivotTableStaysATable)
     expect_kept_through_undo_and_redo(pivots, before);
 }
 
+// A macro's number format on the table's values stays through the copy (the
+// engine's new table formatted them its own way: "$1,110.00" shown as "###").
+TEST_F(UndoTest, TheRestoredPivotTableKeepsItsValuesFormat)
+{
+    load(QStringLiteral("pivot_repeated_labels.xlsx"));
+    const auto run = [this](const char* body) {
+        return OperationHandler::backend()->inject_and_run_vba(
+            *handler->get_excel_handler(),
+            QStringLiteral("Function OrvProbe()\n%1\nEnd Function\n").arg(QString::fromUtf8(body)),
+            "OrvProbe");
+    };
+    ASSERT_EQ(run("ActiveSheet.PivotTables(1).DataBodyRange.NumberFormat = \"$#,##0.0\"\n"
+                  "OrvProbe = Array(\"success\", \"\")")
+                  .at(0),
+              "success");
+    const auto shown = [&] {
+        return run("OrvProbe = Array(\"success\", ActiveSheet.Range(\"G4\").Text & \" \" & "
+                   "ActiveSheet.Range(\"G9\").Text & \" \" & ActiveSheet.PivotTables.Count)")
+            .dump();
+    };
+    const std::string before = shown();
+    ASSERT_NE(before.find(".0 "), std::string::npos) << before;
+    expect_kept_through_undo_and_redo(shown, before);
+}
+
 TEST_F(UndoTest, NewChangeAfterUndoDropsTheUndoneSteps)
 {
     change_to(QStringLiteral("one"));
