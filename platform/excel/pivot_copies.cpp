@@ -243,24 +243,26 @@ void copyNumberFormats(const BookState& from, const Reference<css::sheet::XSprea
 {
     const Reference<css::container::XIndexAccess> groups(
         Reference<css::sheet::XUniqueCellFormatRangesSupplier>(
-            fromSheet->getCellRangeByPosition(cells.StartColumn, cells.StartRow, cells.EndColumn, cells.EndRow),
+            fromSheet->getCellRangeByPosition(cells.StartColumn, cells.StartRow, cells.EndColumn,
+                                              cells.EndRow),
             UNO_QUERY_THROW)
             ->getUniqueCellFormatRanges(),
         UNO_QUERY_THROW);
     for (sal_Int32 i = 0; i < groups->getCount(); ++i) {
-        const auto blocks =
-            Reference<css::sheet::XSheetCellRanges>(groups->getByIndex(i), UNO_QUERY_THROW)->getRangeAddresses();
+        const auto blocks = Reference<css::sheet::XSheetCellRanges>(groups->getByIndex(i), UNO_QUERY_THROW)
+                                ->getRangeAddresses();
         if (!blocks.hasElements())
             continue;
         sal_Int32 key = 0;
-        Reference<css::beans::XPropertySet>(fromSheet->getCellByPosition(blocks[0].StartColumn, blocks[0].StartRow),
-                                            UNO_QUERY_THROW)
-                ->getPropertyValue("NumberFormat") >>= key;
+        Reference<css::beans::XPropertySet>(
+            fromSheet->getCellByPosition(blocks[0].StartColumn, blocks[0].StartRow), UNO_QUERY_THROW)
+            ->getPropertyValue("NumberFormat") >>= key;
         const Any madeKey(formatKeyIn(from, to, key));
         for (const auto& block : blocks)
-            Reference<css::beans::XPropertySet>(
-                into->getCellRangeByPosition(block.StartColumn, block.StartRow, block.EndColumn, block.EndRow),
-                UNO_QUERY_THROW)
+            Reference<css::beans::XPropertySet>(into->getCellRangeByPosition(block.StartColumn,
+                                                                             block.StartRow, block.EndColumn,
+                                                                             block.EndRow),
+                                                UNO_QUERY_THROW)
                 ->setPropertyValue("NumberFormat", madeKey);
     }
 }
