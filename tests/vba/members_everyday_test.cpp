@@ -113,8 +113,8 @@ const MemberCase kCases[] = {
      "Dim d As Object, h, hs(1)\nSet d = CreateObject(\"Scripting.Dictionary\")\nd(Range(\"B1\").Value) = 2\n"
      "h = Range(\"B1\")\nhs(1) = Cells(1, 2)\n"
      "Probe = n & \" \" & s & r & \" \" & (Range(\"B1\") = \"Sales\") & \" [\" & Range(\"B1\").Text & \"] \" & d.Exists(\"Sales\") & "
-     "\" [\" & h & \"|\" & hs(1) & \"]\"",
-     "2 flag week 3 True [ Sales ] True [Sales|Sales]", ""},
+     "\" [\" & h & \"|\" & hs(1) & \"] \" & Len(Range(\"B1\")) & UCase(Cells(1, 2))",
+     "2 flag week 3 True [ Sales ] True [Sales|Sales] 5SALES", ""},
     // The workbook's Normal style is the engine's default style: its font is every plain cell's, and
     // the saved file's first font (there was no "Normal": "Subscript out of range").
     {"Workbook_NormalStyleFont",

@@ -724,12 +724,25 @@ int joinedVariantEnd(const RewriteContext& c, const Statement& s, int k)
     return defaultCellEnd(c, s, k);
 }
 
-// A cell compared or assigned by its default member ("If ws.Cells(1, c) =
-// "Total"", "Do While Cells(r, 1) <> """, "If c = "" Then" of a Range "c",
-// "Select Case Cells(r, 2)", "h = Cells(1, c)"): read as Range.Value reads
-// it, so that a text shown through a format's text section (the accounting
-// formats' "_(@_)") reads as its text and a TRUE as True; the engine's
-// default member read them padded with spaces and as 1.
+// Whether the word at `k` is one of VBA's text functions, given text first.
+bool takesTextFirst(const RewriteContext& c, const Statement& s, int k)
+{
+    if (k < 0 || c.isOp(s, k - 1, "."))
+        return false;
+    for (const char* name : {"Len", "Trim", "LTrim", "RTrim", "UCase", "LCase", "Left", "Right", "Mid",
+                             "InStr", "Replace", "Split", "StrComp", "CStr"})
+        if (c.isWord(s, k, name))
+            return true;
+    return false;
+}
+
+// A cell compared, assigned or given to a text function by its default
+// member ("If ws.Cells(1, c) = "Total"", "Do While Cells(r, 1) <> """, "If c
+// = "" Then" of a Range "c", "Select Case Cells(r, 2)", "h = Cells(1, c)",
+// "Len(Cells(r, 1))"): read as Range.Value reads it, so that a text shown
+// through a format's text section (the accounting formats' "_(@_)") reads as
+// its text and a TRUE as True; the engine's default member read them padded
+// with spaces and as 1.
 bool matchesComparedCell(const RewriteContext& c, const TokenSite& at)
 {
     if (at.k <= at.target || c.isOp(at.s, at.k - 1, "."))
@@ -741,6 +754,10 @@ bool matchesComparedCell(const RewriteContext& c, const TokenSite& at)
     const bool leftOperand = end < c.size(at.s) && isComparison(c.tok(at.s, end));
     const bool selected =
         at.k == 2 && c.isWord(at.s, 0, "Select") && c.isWord(at.s, 1, "Case") && end == c.size(at.s);
+    // "Len(Cells(r, 1))", "Trim(c)": the value is the text function's first argument.
+    const bool textArgument = c.isOp(at.s, at.k - 1, "(") &&
+                              (c.isOp(at.s, end, ")") || c.isOp(at.s, end, ",")) &&
+                              takesTextFirst(c, at.s, at.k - 2);
     // "h = ws.Cells(1, c)", "arr(i) = Cells(i, 1)": the value is assigned to
     // the variable, not the object (no Set); a member assigned a range
     // (Series.Values) takes the range.
@@ -748,7 +765,7 @@ bool matchesComparedCell(const RewriteContext& c, const TokenSite& at)
     const int afterName = c.isOp(at.s, name + 1, "(") ? c.closeParen(at.s, name + 1) : name + 1;
     const bool assigned = at.target > 0 && at.k == at.target + 1 && end == c.size(at.s) &&
                           c.tok(at.s, name).kind == TokenKind::Identifier && afterName == at.target;
-    return rightOperand || leftOperand || selected || assigned;
+    return rightOperand || leftOperand || selected || assigned || textArgument;
 }
 
 int writeComparedCell(RewriteContext& c, const TokenSite& at)
