@@ -55,7 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
         CompileCase{"ParenthesisLeftOpenOverAContinuation", "Sub A()\n  x = Max(1, _\n    2\nEnd Sub", "A", 3,
                     "Expected: )"},
         CompileCase{"ParenthesisClosedTwice", "Sub A()\n  MsgBox (1))\nEnd Sub", "A", 2,
-                    "Expected: end of statement"}),
+                    "Expected: end of statement"},
+        CompileCase{"TypeMemberNamedName",
+                    "Private Type Rep\n  Total As Double\n  Name As String\nEnd Type\nSub A()\nEnd Sub", "",
+                    3,
+                    "a Type's member named Name is not supported on this engine; name the member otherwise"}),
     [](const ::testing::TestParamInfo<CompileCase>& info) { return info.param.name; });
 
 TEST(CompileCheck, WellFormedCodeHasNoProblem)
@@ -73,7 +77,9 @@ TEST(CompileCheck, WellFormedCodeHasNoProblem)
                            "  If y > 1 Then Exit Sub\n"
                            "  y = Max(1, _\n      (2)) & \"(\" ' (unclosed in a comment\n"
                            "  Debug.Print y;\n"
-                           "End Sub\n"))
+                           "  Name \"a.txt\" As \"b.txt\"\n"
+                           "End Sub\n"
+                           "Private Type Rep\n  RepName As String\nEnd Type\n"))
             .has_value());
 }
 
@@ -81,7 +87,8 @@ TEST(CompileCheck, WellFormedCodeHasNoProblem)
 // code that compiles, such as the compatibility code, must never be blamed.
 TEST(CompileCheck, TheCompatibilityCodeHasNoProblem)
 {
-    const auto module = findCompileProblem(xl::vba::compatDeclarations(1000, false) + xl::vba::compatProcedures());
+    const auto module =
+        findCompileProblem(xl::vba::compatDeclarations(1000, false) + xl::vba::compatProcedures());
     EXPECT_FALSE(module.has_value()) << module->describe(QStringLiteral("compat")).toStdString();
     for (const auto& [name, source] : xl::vba::compatClassSources()) {
         const auto problem = findCompileProblem(source);

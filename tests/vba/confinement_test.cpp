@@ -156,6 +156,7 @@ TEST(Confinement, WorkbookCodeIsNotRefused)
     const char* cases[] = {
         "Sub M()\n    ws.Name = \"Report\"\n    .Name = \"x\"\nEnd Sub\n",
         "Sub M()\n    Dim Name As String\n    Name = ws.Name\nEnd Sub\n",
+        "Private Type RepTotal\n    Name As String\n    Total As Double\nEnd Type\n",
         "Sub M()\n    Set d = CreateObject(\"Scripting.Dictionary\")\nEnd Sub\n",
         "Sub M()\n    Set d = CreateObject(\"scripting.dictionary\")\nEnd Sub\n",
         "Sub M()\n    Set re = CreateObject(\"VBScript.RegExp\")\nEnd Sub\n",

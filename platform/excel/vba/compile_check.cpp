@@ -68,6 +68,7 @@ std::optional<CompileProblem> findCompileProblem(const QString& source)
             lineOffset = first.line;
     }
     std::vector<Block> stack;
+    bool inType = false;
     auto problem = [&](const Statement& s, const QString& message, int line = 0) {
         const QString procedure = s.procedure >= 0 ? module.procedures[s.procedure].name : QString();
         return CompileProblem{procedure, (line ? line : s.line) - lineOffset, message};
@@ -151,6 +152,14 @@ std::optional<CompileProblem> findCompileProblem(const QString& source)
             stack.push_back({QStringLiteral("With"), s.line});
         } else if (word(0, "End") && word(1, "With")) {
             fault = close(s, "With", QStringLiteral("End With without With"));
+        } else if (word(k, "Type") && k + 2 == s.tokens.size()) {
+            inType = true;
+        } else if (word(0, "End") && word(1, "Type")) {
+            inType = false;
+        } else if (inType && word(0, "Name") && word(1, "As")) {
+            // The engine reads the word as its Name statement.
+            fault = problem(s, QStringLiteral("a Type's member named Name is not supported on this engine; "
+                                              "name the member otherwise"));
         }
         if (fault)
             return fault;

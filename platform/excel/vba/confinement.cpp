@@ -221,7 +221,8 @@ class Checker
                 return true;
             if (rule.thenAtOnce)
                 return k + 1 < size(s) && tok(s, k + 1).is(rule.then);
-            for (int j = k + 1; j < size(s); ++j)
+            // An operand between them: "Name As String" declares a member of a Type.
+            for (int j = k + 2; j < size(s); ++j)
                 if (tok(s, j).is(rule.then))
                     return true;
             return false;
