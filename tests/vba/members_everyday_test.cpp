@@ -91,6 +91,12 @@ const MemberCase kCases[] = {
      "Range(\"C3\").Value",
      "1/15/2024|2/2/2024|2/2/2024|3|True|2/2/2024|7",
      "NumFmt(\"Sheet1\", \"A1\") = \"m/d/yyyy\" And NumFmt(\"Sheet1\", \"D1\") = \"general\""},
+    // Conditional compilation takes Excel's branches on 64-bit Windows (the engine ran every branch:
+    // "vba7 old win64 mac").
+    {"Language_ConditionalCompilationTakesExcelsBranches",
+     "Dim s As String\n#If VBA7 Then\ns = \"vba7\"\n#Else\ns = \"old\"\n#End If\n"
+     "#If Win64 Then\ns = s & \" win64\"\n#End If\n#If Mac Then\ns = s & \" mac\"\n#End If\nProbe = s",
+     "vba7 win64", ""},
     // Today's date written as a call's argument in a procedure that declares and sets a sheet
     // variable: the engine's Basic failed to compile the macro.
     {"Language_TodaysDateBesideASheetVariable",

@@ -2,6 +2,7 @@
 
 #include "platform/excel/vba/compat_module.h"
 #include "platform/excel/vba/compat_procedures.h"
+#include "platform/excel/vba/conditional_compilation.h"
 #include "platform/excel/vba/rules/rules.h"
 #include "platform/excel/vba/run_support.h"
 
@@ -144,7 +145,13 @@ class Rewriter
 
 RewriteResult rewrite(const QString& source)
 {
-    return Rewriter(expandFormatConditionsWiths(withPlainChartTexts(source))).run();
+    const ResolvedSource resolved = withConditionalCompilation(source);
+    RewriteResult result = Rewriter(expandFormatConditionsWiths(withPlainChartTexts(resolved.source))).run();
+    if (resolved.resolved) {
+        result.constructs << QStringLiteral("#If: conditional compilation");
+        result.constructs.sort();
+    }
+    return result;
 }
 
 } // namespace xl::vba
