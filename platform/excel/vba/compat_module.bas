@@ -887,26 +887,23 @@ End Function
 ' it from their text (the engine's writing mode: left to right, right to left,
 ' or the page's); Null where the cells differ. The engine failed with 91.
 Private Function XlC_ReadingOrderOf(target)
-    Dim area, mode, modes As String
+    Dim area, mode, areaMode As Long
     If TypeName(target) <> "Range" Then
         XlC_ReadingOrderOf = target.ReadingOrder
         Exit Function
     End If
+    XlC_ReadingOrderOf = Null
     For Each area In XlC_AreasUno(target)
-        If area.getPropertyState("WritingMode") = com.sun.star.beans.PropertyState.AMBIGUOUS_VALUE Then
-            XlC_ReadingOrderOf = Null
-            Exit Function
-        End If
+        If area.getPropertyState("WritingMode") = com.sun.star.beans.PropertyState.AMBIGUOUS_VALUE Then Exit Function
         Select Case area.WritingMode
-            Case com.sun.star.text.WritingMode2.LR_TB: mode = -5003
-            Case com.sun.star.text.WritingMode2.RL_TB: mode = -5004
-            Case Else: mode = -5002
+            Case com.sun.star.text.WritingMode2.LR_TB: areaMode = -5003
+            Case com.sun.star.text.WritingMode2.RL_TB: areaMode = -5004
+            Case Else: areaMode = -5002
         End Select
-        If modes <> "" And modes <> CStr(mode) Then
-            XlC_ReadingOrderOf = Null
-            Exit Function
+        If Not IsEmpty(mode) Then
+            If mode <> areaMode Then Exit Function
         End If
-        modes = CStr(mode)
+        mode = areaMode
     Next area
     XlC_ReadingOrderOf = mode
 End Function
