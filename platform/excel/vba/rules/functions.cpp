@@ -773,7 +773,7 @@ int writeComparedCell(RewriteContext& c, const TokenSite& at)
     const int end = defaultCellEnd(c, at.s, at.k);
     c.out(at.s, at.k).prepend(QStringLiteral("XlC_Value("));
     c.out(at.s, end - 1).append(u')');
-    c.note(QStringLiteral("Range (default member) compared"));
+    c.note(QStringLiteral("Range (default member) read as its value"));
     return end - 1;
 }
 
@@ -1350,7 +1350,8 @@ const TokenRule kWorksheetFunctionLookup{
     matchesWorksheetFunctionLookup, writeWorksheetFunctionLookup};
 const TokenRule kDateInText{"a date joined to text", matchesDateInText, writeDateInText};
 const TokenRule kToday{"Date (today)", matchesToday, writeToday};
-const TokenRule kComparedCell{"Range (default member) compared", matchesComparedCell, writeComparedCell};
+const TokenRule kComparedCell{"Range (default member) read as its value", matchesComparedCell,
+                              writeComparedCell};
 const TokenRule kIfError{"WorksheetFunction.IfError, Application.IfError", matchesIfError, writeIfError};
 const TokenRule kConvertFormula{"Application.ConvertFormula", matchesConvertFormula, writeConvertFormula};
 const AssignmentRule kIntegerAssignment{"a quotient or a text assigned to a Long, Integer or Byte",
