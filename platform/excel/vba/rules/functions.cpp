@@ -750,8 +750,15 @@ bool matchesComparedCell(const RewriteContext& c, const TokenSite& at)
     const int end = defaultCellEnd(c, at.s, at.k);
     if (end < 0)
         return false;
-    const bool rightOperand = at.k > 0 && at.k - 1 != at.target && isComparison(c.tok(at.s, at.k - 1));
-    const bool leftOperand = end < c.size(at.s) && isComparison(c.tok(at.s, end));
+    // Compared with a number, the cell's own value compares as Excel's (a
+    // number is never padded), and the engine's reading is the quicker.
+    const auto number = [&](int k) {
+        const int first = c.isOp(at.s, k, "-") ? k + 1 : k;
+        return first >= 0 && first < c.size(at.s) && c.tok(at.s, first).kind == TokenKind::Number;
+    };
+    const bool rightOperand =
+        at.k > 0 && at.k - 1 != at.target && isComparison(c.tok(at.s, at.k - 1)) && !number(at.k - 2);
+    const bool leftOperand = end < c.size(at.s) && isComparison(c.tok(at.s, end)) && !number(end + 1);
     const bool selected =
         at.k == 2 && c.isWord(at.s, 0, "Select") && c.isWord(at.s, 1, "Case") && end == c.size(at.s);
     // "Len(Cells(r, 1))", "Trim(c)": the value is the text function's first argument.
