@@ -58,18 +58,20 @@ class UndoTest : public OrchestratorTest
         EXPECT_EQ(read(), before);
     }
 
-    // The chart parts of the workbook as it would be saved now.
-    QList<QByteArray> saved_charts() const
+    // The parts of the workbook as it would be saved now whose names start so.
+    QList<QByteArray> saved_parts(const char* prefix) const
     {
-        const QString path = QDir(TMP_FOLDER).filePath(QStringLiteral("charts.xlsx"));
+        const QString path = QDir(TMP_FOLDER).filePath(QStringLiteral("saved.xlsx"));
         handler->get_excel_handler()->workbook().saveCopyAs(path);
         const auto package = xl::ooxml::Package::open(path);
-        QList<QByteArray> charts;
+        QList<QByteArray> parts;
         for (const QString& part : package ? package->partNames() : QStringList())
-            if (part.startsWith(QLatin1String("xl/charts/chart")))
-                charts << package->part(part).value_or(QByteArray());
-        return charts;
+            if (part.startsWith(QLatin1String(prefix)))
+                parts << package->part(part).value_or(QByteArray());
+        return parts;
     }
+
+    QList<QByteArray> saved_charts() const { return saved_parts("xl/charts/chart"); }
 
     QString last_two_statuses() const
     {
@@ -121,13 +123,15 @@ TEST_F(UndoTest, TheRestoredSheetKeepsItsGeometryAndPageSetup)
         auto book = handler->get_excel_handler()->workbook();
         book.saveCopyAs(path);
         const auto package = xl::ooxml::Package::open(path);
-        return package ? package->part(package->sheets().first().second).value_or(QByteArray()) : QByteArray();
+        return package ? package->part(package->sheets().first().second).value_or(QByteArray())
+                       : QByteArray();
     };
     // The cells' formats may come back under other numbers of the same meaning.
     const auto between = [](const QByteArray& sheet, const char* from, const char* to) {
         const qsizetype start = sheet.indexOf(from);
         static const QRegularExpression style(QStringLiteral(" style=\"\\d+\""));
-        return start < 0 ? QString() : QString::fromUtf8(sheet.mid(start, sheet.indexOf(to) - start)).remove(style);
+        return start < 0 ? QString()
+                         : QString::fromUtf8(sheet.mid(start, sheet.indexOf(to) - start)).remove(style);
     };
     const auto rows = [](const QByteArray& sheet) {
         QByteArrayList heads;
@@ -135,7 +139,12 @@ TEST_F(UndoTest, TheRestoredSheetKeepsItsGeometryAndPageSetup)
             heads << sheet.mid(at, sheet.indexOf('>', at) - at);
         return heads.join('\n').toStdString();
     };
-    handler->get_excel_handler()->workbook().worksheets().item(1).range(QStringLiteral("A3")).setRowHeight(30);
+    handler->get_excel_handler()
+        ->workbook()
+        .worksheets()
+        .item(1)
+        .range(QStringLiteral("A3"))
+        .setRowHeight(30);
     const QByteArray before = saved(QStringLiteral("before.xlsx"));
     ASSERT_FALSE(between(before, "<pageMargins", "</worksheet>").isEmpty());
     ASSERT_TRUE(before.contains("<cols>"));
@@ -186,7 +195,8 @@ TEST_F(UndoTest, TheRestoredChartKeepsItsTrendlineLabel)
         const QList<QByteArray> charts = saved_charts();
         const QByteArray chart = charts.isEmpty() ? QByteArray() : charts.last();
         const qsizetype at = chart.indexOf("<c:trendlineLbl>");
-        QString text = at < 0 ? QString() : QString::fromUtf8(chart.mid(at, chart.indexOf("</c:trendlineLbl>") - at));
+        QString text =
+            at < 0 ? QString() : QString::fromUtf8(chart.mid(at, chart.indexOf("</c:trendlineLbl>") - at));
         // The place to a thousandth of the chart: the engine keeps it relative
         // to a size it rounds.
         static const QRegularExpression place(QStringLiteral("<c:([xy]) val=\"([^\"]*)\"/>"));
@@ -194,11 +204,13 @@ TEST_F(UndoTest, TheRestoredChartKeepsItsTrendlineLabel)
         for (auto it = place.globalMatch(text); it.hasNext();)
             found.prepend(it.next());
         for (const auto& m : found)
-            text.replace(m.capturedStart(2), m.capturedLength(2), QString::number(m.captured(2).toDouble(), 'f', 3));
+            text.replace(m.capturedStart(2), m.capturedLength(2),
+                         QString::number(m.captured(2).toDouble(), 'f', 3));
         return text.toStdString();
     };
     const std::string before = label();
-    ASSERT_NE(before.find("<c:xMode val=\"edge\"/><c:yMode val=\"edge\"/><c:x val=\"0.200\"/>"), std::string::npos)
+    ASSERT_NE(before.find("<c:xMode val=\"edge\"/><c:yMode val=\"edge\"/><c:x val=\"0.200\"/>"),
+              std::string::npos)
         << before;
     ASSERT_NE(before.find("formatCode=\"0.0\""), std::string::npos) << before;
     expect_kept_through_undo_and_redo(label, before);
@@ -224,8 +236,10 @@ TEST_F(UndoTest, TheRestoredChartsKeepWhatTheProgramNotedOfThem)
         return found.join(QString()).toStdString();
     };
     const std::string before = noted();
-    ASSERT_EQ(before, "<c:smooth val=\"1\"/><c:smooth val=\"1\"/><c:tickLblSkip val=\"2\"/><c:tickMarkSkip "
-                      "val=\"3\"/><c:tx><c:v>Units by margin</c:v><c:xMode val=\"factor\"/><c:yMode val=\"factor\"/>");
+    ASSERT_EQ(
+        before,
+        "<c:smooth val=\"1\"/><c:smooth val=\"1\"/><c:tickLblSkip val=\"2\"/><c:tickMarkSkip "
+        "val=\"3\"/><c:tx><c:v>Units by margin</c:v><c:xMode val=\"factor\"/><c:yMode val=\"factor\"/>");
     expect_kept_through_undo_and_redo(noted, before);
 }
 
@@ -258,16 +272,7 @@ TEST_F(UndoTest, TheRestoredChartKeepsEachLinesSmoothing)
 TEST_F(UndoTest, TheRestoredPivotTableStaysATable)
 {
     load(QStringLiteral("pivot_repeated_labels.xlsx"));
-    const auto pivots = [this] {
-        const QString path = QDir(TMP_FOLDER).filePath(QStringLiteral("pivots.xlsx"));
-        handler->get_excel_handler()->workbook().saveCopyAs(path);
-        const auto package = xl::ooxml::Package::open(path);
-        QByteArray tables;
-        for (const QString& part : package ? package->partNames() : QStringList())
-            if (part.startsWith(QLatin1String("xl/pivotTables/pivotTable")))
-                tables += package->part(part).value_or(QByteArray());
-        return tables.toStdString();
-    };
+    const auto pivots = [this] { return saved_parts("xl/pivotTables/pivotTable").join().toStdString(); };
     const std::string before = pivots();
     ASSERT_NE(before.find("<location ref=\"E3:G9\""), std::string::npos) << before;
     ASSERT_NE(before.find("fillDownLabels=\"1\""), std::string::npos) << before;
