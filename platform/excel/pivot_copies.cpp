@@ -8,6 +8,7 @@
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/sheet/CellFlags.hpp>
+#include <com/sun/star/sheet/DataPilotFieldGroupInfo.hpp>
 #include <com/sun/star/sheet/DataPilotOutputRangeType.hpp>
 #include <com/sun/star/sheet/DataPilotTableHeaderData.hpp>
 #include <com/sun/star/sheet/DataPilotTablePositionData.hpp>
@@ -16,6 +17,7 @@
 #include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/sheet/XDataPilotDescriptor.hpp>
 #include <com/sun/star/sheet/XDataPilotField.hpp>
+#include <com/sun/star/sheet/XDataPilotFieldGrouping.hpp>
 #include <com/sun/star/sheet/XDataPilotTable.hpp>
 #include <com/sun/star/sheet/XDataPilotTable2.hpp>
 #include <com/sun/star/sheet/XDataPilotTables.hpp>
@@ -137,6 +139,49 @@ css::uno::Sequence<OUString> itemsOf(const Any& field)
     }
 }
 
+css::sheet::DataPilotFieldGroupInfo groupInfoOf(const Any& field)
+{
+    css::sheet::DataPilotFieldGroupInfo info;
+    Reference<css::beans::XPropertySet>(field, UNO_QUERY_THROW)->getPropertyValue("GroupInfo") >>= info;
+    return info;
+}
+
+// The new table's column of dates grouped as the table's: a column grouped by
+// several periods has the finest itself and a field added for each coarser
+// one, listed after the columns (before the data layout), which the engine
+// adds as the column is grouped again by each, the finest first. Where
+// several columns are grouped, whose the added fields are is not read here.
+void groupDatesAs(const Reference<css::container::XIndexAccess>& fields,
+                  const Reference<css::container::XIndexAccess>& madeFields)
+{
+    const sal_Int32 columns = madeFields->getCount() - 1;
+    const sal_Int32 layout = fields->getCount() - 1;
+    std::optional<sal_Int32> grouped;
+    for (sal_Int32 f = 0; f < columns && f < layout; ++f) {
+        if (groupInfoOf(fields->getByIndex(f)).GroupBy == 0)
+            continue;
+        if (grouped)
+            return;
+        grouped = f;
+    }
+    if (!grouped)
+        return;
+    const css::sheet::DataPilotFieldGroupInfo own = groupInfoOf(fields->getByIndex(*grouped));
+    sal_Int32 periods = own.GroupBy;
+    for (sal_Int32 added = columns; added < layout; ++added)
+        periods |= groupInfoOf(fields->getByIndex(added)).GroupBy;
+    const Reference<css::sheet::XDataPilotFieldGrouping> field(madeFields->getByIndex(*grouped), UNO_QUERY_THROW);
+    for (sal_Int32 period = 1; period <= periods; period <<= 1) {
+        if (!(periods & period))
+            continue;
+        css::sheet::DataPilotFieldGroupInfo info = own;
+        info.HasDateValues = true;
+        info.GroupBy = period;
+        info.Step = period == own.GroupBy ? own.Step : 0;
+        field->createDateGroup(info);
+    }
+}
+
 // Where among a table's listed fields (one for each column, and the data
 // layout) a field of one of its roles stands: by its name, or for a column
 // that serves again as a data field, which the list holds once, by its
@@ -217,17 +262,7 @@ bool copyRoles(const Reference<css::sheet::XDataPilotTable>& table,
     } else if (!place(rows)) {
         return false;
     }
-    // A column serving as several data fields: the engine's copy of such a
-    // table was saved without it, so the table stays its cells.
-    const auto data = source->getDataFields();
-    std::vector<sal_Int32> served;
-    for (sal_Int32 k = 0; k < data->getCount(); ++k) {
-        const sal_Int32 at = placeOf(fields, data->getByIndex(k));
-        if (std::find(served.begin(), served.end(), at) != served.end())
-            return false;
-        served.push_back(at);
-    }
-    if (!place(source->getColumnFields()) || !place(data))
+    if (!place(source->getColumnFields()) || !place(source->getDataFields()))
         return false;
     if (layoutPlaced)
         copyField(*layoutPlaced, madeFields->getByIndex(layout));
@@ -342,7 +377,8 @@ void copyPivotTables(const BookState& from, const Reference<css::sheet::XSpreads
         made->setSourceRange(*cells);
         const auto fields = fieldsOf(source);
         const auto madeFields = fieldsOf(made);
-        // Dates grouped into added fields are fields the new table has not.
+        groupDatesAs(fields, madeFields);
+        // The fields added to several grouped columns the new table has not.
         if (fields->getCount() != madeFields->getCount())
             continue;
         // The table's own settings; the others name its source, given above.
@@ -376,7 +412,10 @@ void copyPivotTables(const BookState& from, const Reference<css::sheet::XSpreads
             Reference<css::container::XNameAccess>(targets, UNO_QUERY_THROW)->getByName(madeName);
         const auto madeFieldsLaidOut =
             fieldsOf(Reference<css::sheet::XDataPilotDescriptor>(madeTable, UNO_QUERY_THROW));
-        for (sal_Int32 f = 0; f < fields->getCount() && f < madeFieldsLaidOut->getCount(); ++f)
+        // The data layout's items are the data fields, not items to show or
+        // hide: copied, they hid a column serving twice (both unnamed).
+        const sal_Int32 layout = fields->getCount() - 1;
+        for (sal_Int32 f = 0; f < layout && f < madeFieldsLaidOut->getCount(); ++f)
             copyItems(fields->getByIndex(f), madeFieldsLaidOut->getByIndex(f));
         // A copy laid out otherwise than the table (a setting the engine took
         // otherwise) gives way to the table's cells again.

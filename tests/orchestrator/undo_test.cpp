@@ -304,6 +304,78 @@ TEST_F(UndoTest, TheRestoredPivotTableKeepsItsValuesFormat)
     expect_kept_through_undo_and_redo(shown, before);
 }
 
+// A column counted and shown as a share of the count (a frequency table's
+// two columns): both data fields come back, with their captions and the share.
+TEST_F(UndoTest, TheRestoredPivotTableKeepsAColumnServingTwice)
+{
+    ASSERT_EQ(OperationHandler::backend()
+                  ->inject_and_run_vba(
+                      *handler->get_excel_handler(),
+                      QStringLiteral(
+                          "Function OrvProbe()\n"
+                          "Dim ws As Worksheet, pt As PivotTable\n"
+                          "Set ws = Worksheets.Add\n"
+                          "Set pt = ActiveWorkbook.PivotCaches.Create(xlDatabase, "
+                          "Worksheets(\"Sheet1\").Range(\"A1\").CurrentRegion).CreatePivotTable(ws.Range(\"A3\"))\n"
+                          "pt.PivotFields(\"Week\").Orientation = xlRowField\n"
+                          "pt.AddDataField pt.PivotFields(\"Sales\"), \"Frequency\", xlCount\n"
+                          "pt.AddDataField pt.PivotFields(\"Sales\"), \"Percentage\", xlCount\n"
+                          "pt.DataFields(\"Percentage\").Calculation = xlPercentOfColumn\n"
+                          "OrvProbe = Array(\"success\", \"\")\nEnd Function\n"),
+                      "OrvProbe")
+                  .at(0),
+              "success");
+    const auto pivots = [this] { return saved_parts("xl/pivotTables/pivotTable").join().toStdString(); };
+    const std::string before = pivots();
+    ASSERT_NE(before.find("<dataField name=\"Percentage\""), std::string::npos) << before;
+    ASSERT_NE(before.find("showDataAs=\"percentOfCol\""), std::string::npos) << before;
+    expect_kept_through_undo_and_redo(pivots, before);
+}
+
+// Dates grouped by months and years (the years a field the grouping adds),
+// and by months alone: the table comes back grouped so, a pivot table.
+TEST_F(UndoTest, TheRestoredPivotTableKeepsItsDateGroups)
+{
+    for (const char* periods : {"False, False, False, False, True, False, True",
+                                "False, False, False, False, True, False, False"}) {
+        SCOPED_TRACE(periods);
+        load(QStringLiteral("orch_WeeklySales.xlsx"));
+        ASSERT_EQ(OperationHandler::backend()
+                      ->inject_and_run_vba(
+                          *handler->get_excel_handler(),
+                          QStringLiteral(
+                              "Function OrvProbe()\n"
+                              "Dim src As Worksheet, ws As Worksheet, pt As PivotTable, i As Long\n"
+                              "Set src = Worksheets.Add\nsrc.Range(\"A1:B1\").Value = Array(\"Date\", \"Amount\")\n"
+                              "For i = 0 To 9\nsrc.Cells(i + 2, 1).Value = DateSerial(2023, 11 + i * 2, 5)\n"
+                              "src.Cells(i + 2, 2).Value = 10 * (i + 1)\nNext i\n"
+                              "Set ws = Worksheets.Add\n"
+                              "Set pt = ActiveWorkbook.PivotCaches.Create(xlDatabase, "
+                              "src.Range(\"A1:B11\")).CreatePivotTable(ws.Range(\"A3\"))\n"
+                              "pt.PivotFields(\"Date\").Orientation = xlRowField\n"
+                              "pt.AddDataField pt.PivotFields(\"Amount\"), \"Total\", xlSum\n"
+                              "pt.PivotFields(\"Date\").DataRange.Cells(1).Group Start:=True, End:=True, "
+                              "Periods:=Array(%1)\n"
+                              "OrvProbe = Array(\"success\", \"\")\nEnd Function\n")
+                              .arg(QLatin1String(periods)),
+                          "OrvProbe")
+                      .at(0),
+                  "success");
+        // The table's place but not its end: the copy lays the table out as
+        // the workbook opened again does (an outer field's items on rows of
+        // their own), not as the macro's table was.
+        const auto pivots = [this] {
+            static const QRegularExpression end(QStringLiteral("(<location ref=\"[A-Z]+\\d+):[A-Z]+\\d+"));
+            return (QString::fromUtf8(saved_parts("xl/pivotTables/pivotTable").join()).replace(end, "\\1") +
+                    QString::fromUtf8(saved_parts("xl/pivotCache/pivotCacheDefinition").join()))
+                .toStdString();
+        };
+        const std::string before = pivots();
+        ASSERT_NE(before.find("groupBy=\"months\""), std::string::npos) << before;
+        expect_kept_through_undo_and_redo(pivots, before);
+    }
+}
+
 TEST_F(UndoTest, NewChangeAfterUndoDropsTheUndoneSteps)
 {
     change_to(QStringLiteral("one"));
