@@ -9,6 +9,7 @@
 #include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/sheet/CellFlags.hpp>
 #include <com/sun/star/sheet/DataPilotFieldGroupInfo.hpp>
+#include <com/sun/star/sheet/DataPilotFieldOrientation.hpp>
 #include <com/sun/star/sheet/DataPilotOutputRangeType.hpp>
 #include <com/sun/star/sheet/DataPilotTableHeaderData.hpp>
 #include <com/sun/star/sheet/DataPilotTablePositionData.hpp>
@@ -137,6 +138,13 @@ css::uno::Sequence<OUString> itemsOf(const Any& field)
     } catch (const css::uno::Exception&) {
         return {};
     }
+}
+
+css::sheet::DataPilotFieldOrientation orientationOf(const Any& field)
+{
+    css::sheet::DataPilotFieldOrientation orientation = css::sheet::DataPilotFieldOrientation_HIDDEN;
+    Reference<css::beans::XPropertySet>(field, UNO_QUERY_THROW)->getPropertyValue("Orientation") >>= orientation;
+    return orientation;
 }
 
 css::sheet::DataPilotFieldGroupInfo groupInfoOf(const Any& field)
@@ -412,11 +420,15 @@ void copyPivotTables(const BookState& from, const Reference<css::sheet::XSpreads
             Reference<css::container::XNameAccess>(targets, UNO_QUERY_THROW)->getByName(madeName);
         const auto madeFieldsLaidOut =
             fieldsOf(Reference<css::sheet::XDataPilotDescriptor>(madeTable, UNO_QUERY_THROW));
-        // The data layout's items are the data fields, not items to show or
-        // hide: copied, they hid a column serving twice (both unnamed).
+        // The items of a row, column or page field, which it shows or hides.
+        // The data layout's are the data fields (copied, they hid a column
+        // serving twice, both unnamed), and a column that is a data field only
+        // hides none (copied, its items crashed the engine now and then where
+        // it served twice).
         const sal_Int32 layout = fields->getCount() - 1;
         for (sal_Int32 f = 0; f < layout && f < madeFieldsLaidOut->getCount(); ++f)
-            copyItems(fields->getByIndex(f), madeFieldsLaidOut->getByIndex(f));
+            if (orientationOf(fields->getByIndex(f)) != css::sheet::DataPilotFieldOrientation_DATA)
+                copyItems(fields->getByIndex(f), madeFieldsLaidOut->getByIndex(f));
         // A copy laid out otherwise than the table (a setting the engine took
         // otherwise) gives way to the table's cells again.
         const auto madeOutput =

@@ -304,32 +304,53 @@ TEST_F(UndoTest, TheRestoredPivotTableKeepsItsValuesFormat)
     expect_kept_through_undo_and_redo(shown, before);
 }
 
-// A column counted and shown as a share of the count (a frequency table's
-// two columns): both data fields come back, with their captions and the share.
-TEST_F(UndoTest, TheRestoredPivotTableKeepsAColumnServingTwice)
+// Three frequency tables under a title on a sheet the answer added, each of
+// a column counted and shown as a share of the count: the sheet goes on undo
+// and comes back on redo with its three tables, their captions and shares.
+// (Copying the counted column's items crashed the engine on this workbook, at
+// one redo in two or three.)
+TEST_F(UndoTest, TheRestoredPivotTablesKeepAColumnServingTwice)
 {
+    load(QStringLiteral("DemographicProfile.xlsx"));
+    const QString copy = handler->get_excel_handler()->save_copy_as(TMP_FOLDER);
+    OperationHandlerTestAccess::ops_history(*handler).add_history(
+        Json{{"name", "ai_action"}, {"text", "frequencies"}},
+        Json{{"status", "running"}, {"code", 1}, {"snapshot", copy.toStdString()}});
     ASSERT_EQ(OperationHandler::backend()
                   ->inject_and_run_vba(
                       *handler->get_excel_handler(),
                       QStringLiteral(
                           "Function OrvProbe()\n"
-                          "Dim ws As Worksheet, pt As PivotTable\n"
-                          "Set ws = Worksheets.Add\n"
-                          "Set pt = ActiveWorkbook.PivotCaches.Create(xlDatabase, "
-                          "Worksheets(\"Sheet1\").Range(\"A1\").CurrentRegion).CreatePivotTable(ws.Range(\"A3\"))\n"
-                          "pt.PivotFields(\"Week\").Orientation = xlRowField\n"
-                          "pt.AddDataField pt.PivotFields(\"Sales\"), \"Frequency\", xlCount\n"
-                          "pt.AddDataField pt.PivotFields(\"Sales\"), \"Percentage\", xlCount\n"
+                          "Dim src As Worksheet, ws As Worksheet, pc As PivotCache, pt As PivotTable, i As Long\n"
+                          "Set src = Worksheets(\"Sheet1\")\nSet ws = Worksheets.Add(After:=src)\n"
+                          "With ws.Range(\"A1:C1\")\n.Merge\n.Value = \"Demographic Profile\"\n"
+                          ".Interior.Color = RGB(0, 112, 192)\n.Font.Bold = True\nEnd With\n"
+                          "Set pc = ActiveWorkbook.PivotCaches.Create(xlDatabase, src.Range(\"A1:D41\"))\n"
+                          "For i = 0 To 2\n"
+                          "Set pt = pc.CreatePivotTable(ws.Range(Choose(i + 1, \"A2\", \"A7\", \"A13\")), \"pt\" & i)\n"
+                          "pt.PivotFields(i + 2).Orientation = xlRowField\n"
+                          "pt.AddDataField pt.PivotFields(\"Respondents\"), \"Frequency\", xlCount\n"
+                          "pt.AddDataField pt.PivotFields(\"Respondents\"), \"Percentage\", xlCount\n"
                           "pt.DataFields(\"Percentage\").Calculation = xlPercentOfColumn\n"
-                          "OrvProbe = Array(\"success\", \"\")\nEnd Function\n"),
+                          "pt.DataFields(\"Percentage\").NumberFormat = \"0.00%\"\n"
+                          "Next i\nws.Columns(\"A:C\").AutoFit\nOrvProbe = Array(\"success\", \"\")\nEnd Function\n"),
                       "OrvProbe")
                   .at(0),
               "success");
+    ASSERT_TRUE(OperationHandlerTestAccess::ops_history(*handler).update_history(
+        Json{{"status", "success"}, {"code", 0}, {"snapshot", copy.toStdString()}}, handler->get_undo_seq()));
+    OperationHandlerTestAccess::set_undo_seq(*handler, 0);
     const auto pivots = [this] { return saved_parts("xl/pivotTables/pivotTable").join().toStdString(); };
-    const std::string before = pivots();
-    ASSERT_NE(before.find("<dataField name=\"Percentage\""), std::string::npos) << before;
-    ASSERT_NE(before.find("showDataAs=\"percentOfCol\""), std::string::npos) << before;
-    expect_kept_through_undo_and_redo(pivots, before);
+    const std::string made = pivots();
+    for (const char* part : {"<location ref=\"A2:C5\"", "<location ref=\"A7:C11\"", "<location ref=\"A13:C17\"",
+                             "<dataField name=\"Percentage\""})
+        ASSERT_NE(made.find(part), std::string::npos) << part << made;
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_NO_THROW(handler->undo_operation());
+        EXPECT_EQ(pivots(), "");
+        ASSERT_NO_THROW(handler->redo_operation());
+        EXPECT_EQ(pivots(), made);
+    }
 }
 
 // Dates grouped by months and years (the years a field the grouping adds),
