@@ -280,13 +280,17 @@ QString AppState::endReport() const
                          : QStringLiteral("it exited with code %1").arg(process.exitCode());
         }
         // The engine prints its crash report (a stack trace) to its output.
-        QString output = QString::fromLocal8Bit(process.readAll()).trimmed();
-        if (output.size() > 3000)
-            output = QStringLiteral("...") + output.right(3000);
-        if (!output.isEmpty())
-            ending += QStringLiteral("; its last output: ") + output;
+        endingOutput = QString::fromLocal8Bit(process.readAll()).trimmed();
+        if (endingOutput.size() > 3000)
+            endingOutput = QStringLiteral("...") + endingOutput.right(3000);
     }
     return ending;
+}
+
+QString AppState::endOutput() const
+{
+    endReport();
+    return endingOutput;
 }
 
 AppState::~AppState()

@@ -95,7 +95,7 @@ void runOnEngineThread(const AppState& app, const std::function<void()>& body)
         if (!app.alive()) {
             state->abandoned = true;
             throw DisconnectedError(
-                QStringLiteral("The spreadsheet engine has gone away: %1").arg(app.endReport()));
+                QStringLiteral("The spreadsheet engine has gone away: %1").arg(app.endReport()), app.endOutput());
         }
         if (std::chrono::steady_clock::now() - start > kStartLimit) {
             state->abandoned = true;

@@ -22,10 +22,20 @@ class DisconnectedError : public ExcelError
 {
   public:
     explicit DisconnectedError(
-        const QString& message = QStringLiteral("The object invoked has disconnected from its clients."))
-        : ExcelError(message)
+        const QString& message = QStringLiteral("The object invoked has disconnected from its clients."),
+        const QString& engineOutput = {})
+        : ExcelError(message), engineOutput_(engineOutput)
     {
     }
+    // The message with the end of a crashed engine's own output (its crash
+    // report, a stack of its libraries), which is for the log, not the user.
+    QString logText() const
+    {
+        return engineOutput_.isEmpty() ? message() : message() + QStringLiteral("; its last output: ") + engineOutput_;
+    }
+
+  private:
+    QString engineOutput_;
 };
 
 // A save that failed, with its cause as far as the file system tells it; the

@@ -63,8 +63,8 @@ QString localPath(const OUString& url)
 void ensureAlive(const AppState& app)
 {
     if (!app.alive())
-        throw DisconnectedError(
-            QStringLiteral("The spreadsheet engine has gone away: %1").arg(app.endReport()));
+        throw DisconnectedError(QStringLiteral("The spreadsheet engine has gone away: %1").arg(app.endReport()),
+                                app.endOutput());
 }
 
 void ensureOpen(const BookState& book)
@@ -82,8 +82,9 @@ void rethrowEngineError(const AppState* app)
         // The bridge itself reports its end this way before the process is reaped.
         if (app && e.Message.indexOf("URP bridge") >= 0) {
             app->bridgeBroken = true;
-            throw DisconnectedError(QStringLiteral("The spreadsheet engine has gone away during a call: %1")
-                                        .arg(app->endReport()));
+            throw DisconnectedError(
+                QStringLiteral("The spreadsheet engine has gone away during a call: %1").arg(app->endReport()),
+                app->endOutput());
         }
         throw DisconnectedError(QStringLiteral("The object has gone away: %1").arg(toQ(e.Message)));
     } catch (const css::uno::RuntimeException& e) {
@@ -92,7 +93,8 @@ void rethrowEngineError(const AppState* app)
             app->bridgeBroken = true;
         if (app && !app->alive())
             throw DisconnectedError(QStringLiteral("The spreadsheet engine has gone away: %1 (%2)")
-                                        .arg(app->endReport(), toQ(e.Message)));
+                                        .arg(app->endReport(), toQ(e.Message)),
+                                    app->endOutput());
         throw ExcelError(engineMessage(toQ(e.Message), QStringLiteral("RuntimeException")));
     } catch (const css::uno::Exception& e) {
         const Any caught = cppu::getCaughtException();

@@ -76,9 +76,11 @@ struct AppState {
     ~AppState(); // ends the engine when the last handle goes
     bool alive() const;
     // How an engine that is no longer alive ended: its exit (or the signal that
-    // ended it) and the end of its output, where the engine reports a crash.
+    // ended it); and the end of its output, where it reported a crash.
     QString endReport() const;
-    mutable QString ending; // endReport's answer, kept once the process is reaped
+    QString endOutput() const;
+    mutable QString ending;       // endReport's answer, kept once the process is reaped
+    mutable QString endingOutput; // endOutput's
 };
 
 struct BookState {

@@ -271,7 +271,7 @@ Json ExcelVBAHandler::run_vba(const QString& function_name)
         return failure(error.message());
     } catch (const xl::DisconnectedError& error) {
         run_end_ = RunEnd::engine_lost;
-        setupLogger().error(QStringLiteral("Error Running VBA:") + error.message());
+        setupLogger().error(QStringLiteral("Error Running VBA:") + error.logText());
         return failure(error.message());
     } catch (const std::exception& error) {
         const QString text = QString::fromUtf8(error.what());

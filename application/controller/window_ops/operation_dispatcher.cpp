@@ -12,6 +12,7 @@
 #include "data/error_object/app_errors.h"
 #include "data/error_object/app_exception.h"
 #include "data/window_object/messages.h"
+#include "platform/excel/excel_error.h"
 #include "tool/utility/python_json.h"
 
 #include <QDesktopServices>
@@ -114,7 +115,9 @@ void OperationHandler::perform_operation(const Json& operation, const Json& kwar
         // The wait cursor must end and the record must say what happened.
         set_task_finished(true);
         const QString text = failure_text(error);
-        setupLogger().error(QStringLiteral("operation ") + name + QStringLiteral(" failed: ") + text);
+        const auto* gone = dynamic_cast<const xl::DisconnectedError*>(&error);
+        setupLogger().error(QStringLiteral("operation ") + name + QStringLiteral(" failed: ") +
+                            (gone ? gone->logText() : text));
         close_history(ticket, AnswerEnd::Failure, text);
         chat(QStringLiteral("sys"), text, AVATAR_NEGATIVE);
         return;

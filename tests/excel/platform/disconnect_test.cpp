@@ -44,6 +44,25 @@ TEST(Disconnected, EngineKilledFromOutside)
     EXPECT_NO_THROW(app.quit());
 }
 
+// A crash the engine reports (its stack of libraries): the message says how
+// it ended and leaves the report to the log.
+TEST(Disconnected, EngineCrashReportIsForTheLogOnly)
+{
+    xl::Application app({false, orv::ExcelManager::template_path(), 120000});
+    auto cell = app.workbooks().add().worksheets().item(1).range(QStringLiteral("A1"));
+    ASSERT_EQ(::kill(static_cast<pid_t>(app.processId()), SIGSEGV), 0);
+    try {
+        cell.value();
+        ADD_FAILURE() << "reading from a crashed engine succeeded";
+    } catch (const xl::DisconnectedError& error) {
+        const QString message = QString::fromUtf8(error.what());
+        EXPECT_TRUE(message.contains(QLatin1String("crashed with signal"))) << message.toStdString();
+        EXPECT_FALSE(message.contains(QLatin1String("libreoffice"))) << message.toStdString();
+        EXPECT_TRUE(error.logText().contains(QLatin1String("Fatal exception"))) << error.logText().toStdString();
+    }
+    EXPECT_NO_THROW(app.quit());
+}
+
 TEST(Disconnected, OpenThatDoesNotAnswerInTimeEndsTheEngine)
 {
     QTemporaryDir dir;
