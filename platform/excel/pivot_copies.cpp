@@ -115,9 +115,18 @@ void copyItems(const Any& from, const Any& to)
         return;
     for (const OUString& item : items->getElementNames()) {
         try {
-            copyProperties(Reference<css::beans::XPropertySet>(items->getByName(item), UNO_QUERY_THROW),
-                           Reference<css::beans::XPropertySet>(made->getByName(item), UNO_QUERY_THROW),
-                           nullptr);
+            // Only what differs: each item's settings set lay the table out
+            // anew, which crashed the engine now and then where a column of
+            // the table served as a data field too.
+            const Reference<css::beans::XPropertySet> from(items->getByName(item), UNO_QUERY_THROW);
+            const Reference<css::beans::XPropertySet> to(made->getByName(item), UNO_QUERY_THROW);
+            for (const css::beans::Property& p : from->getPropertySetInfo()->getProperties()) {
+                if (p.Attributes & css::beans::PropertyAttribute::READONLY)
+                    continue;
+                const Any value = from->getPropertyValue(p.Name);
+                if (to->getPropertyValue(p.Name) != value)
+                    to->setPropertyValue(p.Name, value);
+            }
         } catch (const css::uno::Exception&) {
         }
     }
@@ -270,7 +279,18 @@ bool copyRoles(const Reference<css::sheet::XDataPilotTable>& table,
     } else if (!place(rows)) {
         return false;
     }
-    if (!place(source->getColumnFields()) || !place(source->getDataFields()))
+    // A column of a row, column or page field serving as several data fields
+    // came back with its data fields' names and settings mixed up.
+    const auto data = source->getDataFields();
+    std::vector<sal_Int32> served;
+    for (sal_Int32 k = 0; k < data->getCount(); ++k) {
+        const sal_Int32 at = placeOf(fields, data->getByIndex(k));
+        if (std::find(served.begin(), served.end(), at) != served.end() && at >= 0 &&
+            orientationOf(fields->getByIndex(at)) != css::sheet::DataPilotFieldOrientation_DATA)
+            return false;
+        served.push_back(at);
+    }
+    if (!place(source->getColumnFields()) || !place(data))
         return false;
     if (layoutPlaced)
         copyField(*layoutPlaced, madeFields->getByIndex(layout));
@@ -420,11 +440,9 @@ void copyPivotTables(const BookState& from, const Reference<css::sheet::XSpreads
             Reference<css::container::XNameAccess>(targets, UNO_QUERY_THROW)->getByName(madeName);
         const auto madeFieldsLaidOut =
             fieldsOf(Reference<css::sheet::XDataPilotDescriptor>(madeTable, UNO_QUERY_THROW));
-        // The items of a row, column or page field, which it shows or hides.
-        // The data layout's are the data fields (copied, they hid a column
-        // serving twice, both unnamed), and a column that is a data field only
-        // hides none (copied, its items crashed the engine now and then where
-        // it served twice).
+        // The items of a row, column or page field, which it shows or hides:
+        // the data layout's are the data fields (copied, they hid a column
+        // serving twice, both unnamed), and a data field hides none.
         const sal_Int32 layout = fields->getCount() - 1;
         for (sal_Int32 f = 0; f < layout && f < madeFieldsLaidOut->getCount(); ++f)
             if (orientationOf(fields->getByIndex(f)) != css::sheet::DataPilotFieldOrientation_DATA)

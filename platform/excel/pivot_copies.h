@@ -15,9 +15,10 @@ namespace xl::detail
 // pivot tables that sheet has: over the same cells of the sheets of the same
 // names in `to` (`into` itself for the sheet's own), at the same places, with
 // the fields' roles in their order, functions, names, hidden items, date
-// groups and layout. A table whose fields the copy cannot match (dates of
-// several columns grouped into added fields), or that the copy lays out
-// otherwise, stays its cells. On the engine's main thread only.
+// groups and layout. A table whose fields the copy cannot match (a row,
+// column or page field also serving as several data fields, dates of several
+// columns grouped into added fields), or that the copy lays out otherwise,
+// stays its cells. On the engine's main thread only.
 // The engine names its tables apart in a whole document (Excel within a
 // sheet): a copy whose name another sheet's table holds, as the sheet an undo
 // replaces still does while its copy comes in, takes it once that table is

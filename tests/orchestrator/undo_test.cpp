@@ -304,53 +304,93 @@ TEST_F(UndoTest, TheRestoredPivotTableKeepsItsValuesFormat)
     expect_kept_through_undo_and_redo(shown, before);
 }
 
-// Three frequency tables under a title on a sheet the answer added, each of
-// a column counted and shown as a share of the count: the sheet goes on undo
-// and comes back on redo with its three tables, their captions and shares.
-// (Copying the counted column's items crashed the engine on this workbook, at
-// one redo in two or three.)
-TEST_F(UndoTest, TheRestoredPivotTablesKeepAColumnServingTwice)
+// Three frequency tables under a title on a sheet the answer added, as
+// answers make them of DemographicProfile: each of its rows' field counted
+// (`counted` the field counted), and where `share` also shown as a share of
+// the count. The sheet goes on undo and comes back on redo; `read` reads its
+// tables as the workbook would be saved.
+class UndoFrequencyTablesTest : public UndoTest
 {
-    load(QStringLiteral("DemographicProfile.xlsx"));
-    const QString copy = handler->get_excel_handler()->save_copy_as(TMP_FOLDER);
-    OperationHandlerTestAccess::ops_history(*handler).add_history(
-        Json{{"name", "ai_action"}, {"text", "frequencies"}},
-        Json{{"status", "running"}, {"code", 1}, {"snapshot", copy.toStdString()}});
-    ASSERT_EQ(OperationHandler::backend()
-                  ->inject_and_run_vba(
-                      *handler->get_excel_handler(),
-                      QStringLiteral(
-                          "Function OrvProbe()\n"
-                          "Dim src As Worksheet, ws As Worksheet, pc As PivotCache, pt As PivotTable, i As Long\n"
-                          "Set src = Worksheets(\"Sheet1\")\nSet ws = Worksheets.Add(After:=src)\n"
-                          "With ws.Range(\"A1:C1\")\n.Merge\n.Value = \"Demographic Profile\"\n"
-                          ".Interior.Color = RGB(0, 112, 192)\n.Font.Bold = True\nEnd With\n"
-                          "Set pc = ActiveWorkbook.PivotCaches.Create(xlDatabase, src.Range(\"A1:D41\"))\n"
-                          "For i = 0 To 2\n"
-                          "Set pt = pc.CreatePivotTable(ws.Range(Choose(i + 1, \"A2\", \"A7\", \"A13\")), \"pt\" & i)\n"
-                          "pt.PivotFields(i + 2).Orientation = xlRowField\n"
-                          "pt.AddDataField pt.PivotFields(\"Respondents\"), \"Frequency\", xlCount\n"
-                          "pt.AddDataField pt.PivotFields(\"Respondents\"), \"Percentage\", xlCount\n"
-                          "pt.DataFields(\"Percentage\").Calculation = xlPercentOfColumn\n"
-                          "pt.DataFields(\"Percentage\").NumberFormat = \"0.00%\"\n"
-                          "Next i\nws.Columns(\"A:C\").AutoFit\nOrvProbe = Array(\"success\", \"\")\nEnd Function\n"),
-                      "OrvProbe")
-                  .at(0),
-              "success");
-    ASSERT_TRUE(OperationHandlerTestAccess::ops_history(*handler).update_history(
-        Json{{"status", "success"}, {"code", 0}, {"snapshot", copy.toStdString()}}, handler->get_undo_seq()));
-    OperationHandlerTestAccess::set_undo_seq(*handler, 0);
-    const auto pivots = [this] { return saved_parts("xl/pivotTables/pivotTable").join().toStdString(); };
-    const std::string made = pivots();
-    for (const char* part : {"<location ref=\"A2:C5\"", "<location ref=\"A7:C11\"", "<location ref=\"A13:C17\"",
-                             "<dataField name=\"Percentage\""})
-        ASSERT_NE(made.find(part), std::string::npos) << part << made;
-    for (int round = 0; round < 3; ++round) {
-        ASSERT_NO_THROW(handler->undo_operation());
-        EXPECT_EQ(pivots(), "");
-        ASSERT_NO_THROW(handler->redo_operation());
-        EXPECT_EQ(pivots(), made);
+  protected:
+    template <typename Read>
+    void add_tables_then_undo_and_redo(const char* counted, bool share, const Read& read)
+    {
+        load(QStringLiteral("DemographicProfile.xlsx"));
+        const QString copy = handler->get_excel_handler()->save_copy_as(TMP_FOLDER);
+        OperationHandlerTestAccess::ops_history(*handler).add_history(
+            Json{{"name", "ai_action"}, {"text", "frequencies"}},
+            Json{{"status", "running"}, {"code", 1}, {"snapshot", copy.toStdString()}});
+        const QString shares = share ? QStringLiteral("pt.AddDataField pt.PivotFields(%1), \"Percentage\", xlCount\n"
+                                                      "pt.DataFields(\"Percentage\").Calculation = xlPercentOfColumn\n"
+                                                      "pt.DataFields(\"Percentage\").NumberFormat = \"0.00%\"\n")
+                                             .arg(QLatin1String(counted))
+                                       : QString();
+        ASSERT_EQ(OperationHandler::backend()
+                      ->inject_and_run_vba(
+                          *handler->get_excel_handler(),
+                          QStringLiteral(
+                              "Function OrvProbe()\n"
+                              "Dim src As Worksheet, ws As Worksheet, pc As PivotCache, pt As PivotTable, i As Long\n"
+                              "Set src = Worksheets(\"Sheet1\")\nSet ws = Worksheets.Add(After:=src)\n"
+                              "With ws.Range(\"A1:C1\")\n.Merge\n.Value = \"Demographic Profile\"\n"
+                              ".Interior.Color = RGB(0, 112, 192)\n.Font.Bold = True\nEnd With\n"
+                              "Set pc = ActiveWorkbook.PivotCaches.Create(xlDatabase, src.Range(\"A1:D41\"))\n"
+                              "For i = 0 To 2\n"
+                              "Set pt = pc.CreatePivotTable(ws.Range(Choose(i + 1, \"A2\", \"A7\", \"A13\")), \"pt\" & i)\n"
+                              "pt.PivotFields(i + 2).Orientation = xlRowField\n"
+                              "pt.AddDataField pt.PivotFields(%1), \"Frequency\", xlCount\n%2"
+                              "Next i\nws.Columns(\"A:C\").AutoFit\nOrvProbe = Array(\"success\", \"\")\nEnd Function\n")
+                              .arg(QLatin1String(counted), shares),
+                          "OrvProbe")
+                      .at(0),
+                  "success");
+        ASSERT_TRUE(OperationHandlerTestAccess::ops_history(*handler).update_history(
+            Json{{"status", "success"}, {"code", 0}, {"snapshot", copy.toStdString()}}, handler->get_undo_seq()));
+        OperationHandlerTestAccess::set_undo_seq(*handler, 0);
+        ASSERT_NE(pivots().find("<dataField name=\"Frequency\""), std::string::npos) << pivots();
+        const std::string made = read();
+        // Copying the tables' items crashed the engine at one redo in three or
+        // so: a few rounds.
+        for (int round = 0; round < 3; ++round) {
+            ASSERT_NO_THROW(handler->undo_operation());
+            EXPECT_EQ(pivots(), "");
+            ASSERT_NO_THROW(handler->redo_operation());
+            EXPECT_EQ(read(), made);
+        }
     }
+
+    std::string pivots() const { return saved_parts("xl/pivotTables/pivotTable").join().toStdString(); }
+};
+
+// A column counted and shown as a share of the count: the three tables, their
+// captions and shares come back.
+TEST_F(UndoFrequencyTablesTest, AColumnServingTwice)
+{
+    add_tables_then_undo_and_redo("\"Respondents\"", true, [this] { return pivots(); });
+    EXPECT_NE(pivots().find("showDataAs=\"percentOfCol\""), std::string::npos);
+}
+
+// Each table's row field counted (as the counts of BoomerangSales' web sites).
+TEST_F(UndoFrequencyTablesTest, ARowFieldCounted)
+{
+    add_tables_then_undo_and_redo("i + 2", false, [this] { return pivots(); });
+}
+
+// A row field counted and shown as a share as well: the copy mixed its data
+// fields up, so the tables come back as their cells, as they showed.
+TEST_F(UndoFrequencyTablesTest, ARowFieldServingTwiceComesBackAsItsCells)
+{
+    const auto shown = [this] {
+        return OperationHandler::backend()
+            ->inject_and_run_vba(*handler->get_excel_handler(),
+                                 QStringLiteral("Function OrvProbe()\nDim c, s\nFor Each c In "
+                                                "Worksheets(\"Sheet2\").Range(\"A1:C18\")\ns = s & c.Text & \"|\"\n"
+                                                "Next\nOrvProbe = Array(\"success\", s)\nEnd Function\n"),
+                                 "OrvProbe")
+            .dump();
+    };
+    add_tables_then_undo_and_redo("i + 2", true, shown);
+    EXPECT_NE(shown().find("Female|17|42.50%|"), std::string::npos) << shown();
 }
 
 // Dates grouped by months and years (the years a field the grouping adds),
