@@ -437,6 +437,51 @@ TEST_F(UndoTest, TheRestoredPivotTableKeepsItsDateGroups)
     }
 }
 
+// A chart on a sheet the answer added before the sheet of its data, added
+// too: redo brings it back over the data's cells (it came back over numbers
+// of its own, saved as the references "0" and "categories").
+TEST_F(UndoTest, TheRestoredChartKeepsItsDataOnASheetAfterIt)
+{
+    const QString copy = handler->get_excel_handler()->save_copy_as(TMP_FOLDER);
+    OperationHandlerTestAccess::ops_history(*handler).add_history(
+        Json{{"name", "ai_action"}, {"text", "a summary chart"}},
+        Json{{"status", "running"}, {"code", 1}, {"snapshot", copy.toStdString()}});
+    ASSERT_EQ(OperationHandler::backend()
+                  ->inject_and_run_vba(
+                      *handler->get_excel_handler(),
+                      QStringLiteral(
+                          "Function OrvProbe()\nDim d As Worksheet, ws As Worksheet\n"
+                          "Set d = Worksheets.Add(After:=Worksheets(Worksheets.Count))\nd.Name = \"Data\"\n"
+                          "d.Range(\"A1:B1\").Value = Array(\"Week\", \"Sales\")\n"
+                          "d.Range(\"A2:B2\").Value = Array(\"W1\", 5)\nd.Range(\"A3:B3\").Value = Array(\"W2\", 7)\n"
+                          "Set ws = Worksheets.Add(Before:=d)\nws.Name = \"Summary\"\n"
+                          "With ws.ChartObjects.Add(10, 10, 400, 250).Chart\n.ChartType = xlColumnClustered\n"
+                          ".SetSourceData d.Range(\"A1:B3\")\nEnd With\n"
+                          "OrvProbe = Array(\"success\", \"\")\nEnd Function\n"),
+                      "OrvProbe")
+                  .at(0),
+              "success");
+    ASSERT_TRUE(OperationHandlerTestAccess::ops_history(*handler).update_history(
+        Json{{"status", "success"}, {"code", 0}, {"snapshot", copy.toStdString()}}, handler->get_undo_seq()));
+    OperationHandlerTestAccess::set_undo_seq(*handler, 0);
+    const auto references = [this] {
+        QStringList found;
+        static const QRegularExpression reference(QStringLiteral("<c:f>[^<]*</c:f>"));
+        for (const QByteArray& chart : saved_charts())
+            for (auto it = reference.globalMatch(QString::fromUtf8(chart)); it.hasNext();)
+                found << it.next().captured();
+        return found.join(QString()).toStdString();
+    };
+    const std::string made = references();
+    ASSERT_NE(made.find("<c:f>Data!$B$2:$B$3</c:f>"), std::string::npos) << made;
+    handler->undo_operation();
+    EXPECT_EQ(references(), "");
+    handler->redo_operation();
+    EXPECT_EQ(references(), made);
+    EXPECT_EQ(handler->get_excel_handler()->workbook().worksheets().names().join(QLatin1Char(' ')),
+              QStringLiteral("Sheet1 Summary Data"));
+}
+
 TEST_F(UndoTest, NewChangeAfterUndoDropsTheUndoneSteps)
 {
     change_to(QStringLiteral("one"));

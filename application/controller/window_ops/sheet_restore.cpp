@@ -4,8 +4,10 @@
 #include "controller/window_ops/sheet_views.h"
 #include "controller/window_ops/workbook_file.h"
 
+#include "platform/excel/chart.h"
 #include "platform/excel/window.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -58,12 +60,18 @@ void restore_sheets(ExcelHandler& handler, const QString& copy_path, const QStri
         if (!names.contains(sheet.name(), Qt::CaseInsensitive))
             staying.emplace_back(sheet, SheetContents::of(sheet));
 
+    // The sheets holding charts come in last: a chart copied in before the
+    // sheet its data lies on lost its references to the engine's own table
+    // of numbers, and was saved without its cells.
     QStringList taken;
     for (const QString& name : held)
-        if (names.contains(name, Qt::CaseInsensitive)) {
-            take_sheet(source, workbook, name);
+        if (names.contains(name, Qt::CaseInsensitive))
             taken << name;
-        }
+    std::stable_partition(taken.begin(), taken.end(), [&](const QString& name) {
+        return source.worksheets().item(name).chartObjects().count() == 0;
+    });
+    for (const QString& name : taken)
+        take_sheet(source, workbook, name);
     for (const QString& name : names)
         if (!held.contains(name, Qt::CaseInsensitive))
             if (auto sheet = workbook.worksheets().find(name))
