@@ -111,6 +111,8 @@ struct BookState {
     // A copied pivot table's name for now -> its own, which a table of another
     // sheet held when the copy came in (pivot_copies.h).
     mutable QMap<QString, QString> pivotNamesWaiting;
+    // Likewise a copied table's (ListObject's) name (list_object_copies.h).
+    mutable QMap<QString, QString> listNamesWaiting;
     // Number-format codes as written through Range.NumberFormat, by the
     // engine's key: the engine stores its own spelling ("YYYY-MM-DD") and
     // keeps a locale tag apart, while Excel reads back what was written.

@@ -5,6 +5,7 @@
 #include "platform/excel/engine_thread.h"
 #include "platform/excel/list_object.h"
 #include "platform/excel/page_style_copy.h"
+#include "platform/excel/list_object_copies.h"
 #include "platform/excel/pivot_copies.h"
 #include "platform/excel/range.h"
 #include "platform/excel/sheet_name.h"
@@ -124,10 +125,13 @@ void Worksheet::remove()
         throw ExcelError(QStringLiteral("Delete method of Worksheet class failed: a workbook must contain at "
                                         "least one visible worksheet"));
     guarded(state_->book->app.get(), [&] {
+        detail::removeListObjectsOf(*state_->book, state_->sheet);
         detail::keepingTextSeriesNames(
             *state_->book, [&] { state_->book->document->getSheets()->removeByName(toOU(name)); });
         if (!state_->book->pivotNamesWaiting.isEmpty())
             detail::nameWaitingPivotTables(*state_->book);
+        if (!state_->book->listNamesWaiting.isEmpty())
+            detail::nameWaitingListObjects(*state_->book);
     });
 }
 
@@ -181,6 +185,7 @@ Worksheet Worksheet::copy(const std::optional<Worksheet>& before, const std::opt
                     Reference<css::container::XIndexAccess> list(sheets, UNO_QUERY_THROW);
                     const Reference<css::sheet::XSpreadsheet> imported(list->getByIndex(at), UNO_QUERY_THROW);
                     copyPageStyle(*state_->book, state_->sheet, *target, imported);
+                    detail::copyListObjects(*state_->book, state_->sheet, *target, imported);
                     detail::copyPivotTables(*state_->book, state_->sheet, *target, imported);
                     Reference<css::container::XNamed>(imported, UNO_QUERY_THROW)->setName(toOU(copyName));
                 });

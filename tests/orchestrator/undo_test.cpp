@@ -482,6 +482,51 @@ TEST_F(UndoTest, TheRestoredChartKeepsItsDataOnASheetAfterIt)
               QStringLiteral("Sheet1 Summary Data"));
 }
 
+// Tables (ListObjects) of a sheet put back: one the file has, through the
+// undo and redo of a change beside it, and one an answer made ("make this a
+// table"), gone on undo and back on redo with its style. (The sheets came
+// back without their tables.)
+TEST_F(UndoTest, TheRestoredSheetKeepsItsTables)
+{
+    const auto tables = [this] { return saved_parts("xl/tables/").join().toStdString(); };
+    const auto answer = [this](const char* body) {
+        const QString copy = handler->get_excel_handler()->save_copy_as(TMP_FOLDER);
+        OperationHandlerTestAccess::ops_history(*handler).add_history(
+            Json{{"name", "ai_action"}, {"text", body}},
+            Json{{"status", "running"}, {"code", 1}, {"snapshot", copy.toStdString()}});
+        ASSERT_EQ(OperationHandler::backend()
+                      ->inject_and_run_vba(*handler->get_excel_handler(),
+                                           QStringLiteral("Function OrvProbe()\n%1\nOrvProbe = Array(\"success\", \"\")\n"
+                                                          "End Function\n")
+                                               .arg(QString::fromUtf8(body)),
+                                           "OrvProbe")
+                      .at(0),
+                  "success");
+        ASSERT_TRUE(OperationHandlerTestAccess::ops_history(*handler).update_history(
+            Json{{"status", "success"}, {"code", 0}, {"snapshot", copy.toStdString()}}, handler->get_undo_seq()));
+        OperationHandlerTestAccess::set_undo_seq(*handler, 0);
+    };
+
+    load(QStringLiteral("Table.xlsx"));
+    const std::string loaded = tables();
+    ASSERT_NE(loaded.find("name=\"SalesTable\""), std::string::npos) << loaded;
+    answer("ActiveSheet.Range(\"E1\").Value = \"checked\"");
+    handler->undo_operation();
+    EXPECT_EQ(tables(), loaded);
+    handler->redo_operation();
+    EXPECT_EQ(tables(), loaded);
+
+    load(QStringLiteral("orch_WeeklySales.xlsx"));
+    answer("With ActiveSheet.ListObjects.Add(xlSrcRange, ActiveSheet.Range(\"A1:C11\"), , xlYes)\n"
+           ".Name = \"Weekly\"\n.TableStyle = \"TableStyleMedium9\"\nEnd With");
+    const std::string made = tables();
+    ASSERT_NE(made.find("TableStyleMedium9"), std::string::npos) << made;
+    handler->undo_operation();
+    EXPECT_EQ(tables(), "");
+    handler->redo_operation();
+    EXPECT_EQ(tables(), made);
+}
+
 TEST_F(UndoTest, NewChangeAfterUndoDropsTheUndoneSteps)
 {
     change_to(QStringLiteral("one"));
