@@ -59,17 +59,6 @@ void copyListObjects(const BookState& from, const Reference<css::sheet::XSpreads
     }
 }
 
-void removeListObjectsOf(const BookState& book, const Reference<css::sheet::XSpreadsheet>& sheet)
-{
-    const auto tables = tablesOf(book);
-    const sal_Int16 index = sheetIndexOf(sheet);
-    for (const OUString& name : tables->getElementNames())
-        if (!name.startsWith("__Anonymous_Sheet_DB__") &&
-            Reference<css::sheet::XDatabaseRange>(tables->getByName(name), UNO_QUERY_THROW)->getDataArea().Sheet ==
-                index)
-            tables->removeByName(name);
-}
-
 void nameWaitingListObjects(const BookState& book)
 {
     const auto tables = tablesOf(book);

@@ -21,10 +21,6 @@ namespace xl::detail
 void copyListObjects(const BookState& from, const Reference<css::sheet::XSpreadsheet>& fromSheet,
                      const BookState& to, const Reference<css::sheet::XSpreadsheet>& into);
 
-// Removes the tables of `sheet`, which is to go: the engine moves a removed
-// sheet's tables onto the sheet taking its place.
-void removeListObjectsOf(const BookState& book, const Reference<css::sheet::XSpreadsheet>& sheet);
-
 // Gives the copied tables waiting for their names those no table holds any more.
 void nameWaitingListObjects(const BookState& book);
 

@@ -125,7 +125,6 @@ void Worksheet::remove()
         throw ExcelError(QStringLiteral("Delete method of Worksheet class failed: a workbook must contain at "
                                         "least one visible worksheet"));
     guarded(state_->book->app.get(), [&] {
-        detail::removeListObjectsOf(*state_->book, state_->sheet);
         detail::keepingTextSeriesNames(
             *state_->book, [&] { state_->book->document->getSheets()->removeByName(toOU(name)); });
         if (!state_->book->pivotNamesWaiting.isEmpty())
