@@ -239,6 +239,38 @@ std::vector<sal_Int32> rowOrder(const Reference<css::sheet::XDataPilotTable>& ta
     return order;
 }
 
+std::vector<Any> listOf(const Reference<css::container::XIndexAccess>& role)
+{
+    std::vector<Any> fields;
+    for (sal_Int32 k = 0; k < role->getCount(); ++k)
+        fields.push_back(role->getByIndex(k));
+    return fields;
+}
+
+// The columns a table's data fields serve, by their names, in the order it
+// lays the data fields out, read off the headers over its results (the engine
+// lists the data fields in their columns' order); empty where they do not
+// head its columns.
+std::vector<OUString> dataOrder(const Reference<css::sheet::XDataPilotTable>& table, sal_Int32 layout)
+{
+    std::vector<OUString> order;
+    const Reference<css::sheet::XDataPilotTable2> laidOut(table, UNO_QUERY);
+    if (!laidOut.is())
+        return order;
+    const auto result = laidOut->getOutputRangeByType(css::sheet::DataPilotOutputRangeType::RESULT);
+    if (result.StartRow == 0)
+        return order;
+    for (sal_Int32 column = result.StartColumn; column <= result.EndColumn; ++column) {
+        const auto at = laidOut->getPositionData(css::table::CellAddress(result.Sheet, column, result.StartRow - 1));
+        css::sheet::DataPilotTableHeaderData header;
+        if (at.PositionType == css::sheet::DataPilotTablePositionType::COLUMN_HEADER &&
+            (at.PositionData >>= header) && header.Dimension == layout &&
+            std::find(order.begin(), order.end(), header.MemberName) == order.end())
+            order.push_back(header.MemberName);
+    }
+    return order;
+}
+
 // The roles of `source`'s fields onto `made`'s, in their order: the page,
 // row and column fields, then the data fields (a column serving again
 // becomes a further data field of it, as the engine makes one), the place of
@@ -251,10 +283,13 @@ bool copyRoles(const Reference<css::sheet::XDataPilotTable>& table,
     const auto fields = fieldsOf(source);
     const auto madeFields = fieldsOf(made);
     const sal_Int32 layout = fields->getCount() - 1;
+    // The columns' own names, which the new table's fields have until given the table's.
+    std::vector<OUString> columns;
+    for (sal_Int32 f = 0; f < madeFields->getCount(); ++f)
+        columns.push_back(nameOf(madeFields->getByIndex(f)));
     std::optional<Any> layoutPlaced;
-    const auto place = [&](const Reference<css::container::XIndexAccess>& role) {
-        for (sal_Int32 k = 0; k < role->getCount(); ++k) {
-            const Any field = role->getByIndex(k);
+    const auto place = [&](const std::vector<Any>& role) {
+        for (const Any& field : role) {
             const sal_Int32 at = placeOf(fields, field);
             if (at < 0)
                 return false;
@@ -268,7 +303,7 @@ bool copyRoles(const Reference<css::sheet::XDataPilotTable>& table,
     // The row fields as laid out, where the table's headers tell it.
     const auto rows = source->getRowFields();
     const std::vector<sal_Int32> laidOut = rowOrder(table);
-    if (!place(source->getPageFields()))
+    if (!place(listOf(source->getPageFields())))
         return false;
     if (sal_Int32(laidOut.size()) == rows->getCount()) {
         for (const sal_Int32 at : laidOut) {
@@ -276,21 +311,32 @@ bool copyRoles(const Reference<css::sheet::XDataPilotTable>& table,
                 return false;
             copyField(fields->getByIndex(at), madeFields->getByIndex(at));
         }
-    } else if (!place(rows)) {
+    } else if (!place(listOf(rows))) {
         return false;
     }
     // A column of a row, column or page field serving as several data fields
     // came back with its data fields' names and settings mixed up.
-    const auto data = source->getDataFields();
+    std::vector<Any> data = listOf(source->getDataFields());
     std::vector<sal_Int32> served;
-    for (sal_Int32 k = 0; k < data->getCount(); ++k) {
-        const sal_Int32 at = placeOf(fields, data->getByIndex(k));
+    for (const Any& field : data) {
+        const sal_Int32 at = placeOf(fields, field);
         if (std::find(served.begin(), served.end(), at) != served.end() && at >= 0 &&
             orientationOf(fields->getByIndex(at)) != css::sheet::DataPilotFieldOrientation_DATA)
             return false;
         served.push_back(at);
     }
-    if (!place(source->getColumnFields()) || !place(data))
+    // The data fields as laid out, where the table's headers tell it.
+    const std::vector<OUString> shown = dataOrder(table, layout);
+    const auto shownAt = [&](const Any& field) {
+        const sal_Int32 at = placeOf(fields, field);
+        return at < 0 ? qsizetype(shown.size())
+                      : std::find(shown.begin(), shown.end(), columns[at]) - shown.begin();
+    };
+    if (shown.size() == data.size() &&
+        std::all_of(data.begin(), data.end(), [&](const Any& f) { return shownAt(f) < qsizetype(shown.size()); }))
+        std::stable_sort(data.begin(), data.end(),
+                         [&](const Any& a, const Any& b) { return shownAt(a) < shownAt(b); });
+    if (!place(listOf(source->getColumnFields())) || !place(data))
         return false;
     if (layoutPlaced)
         copyField(*layoutPlaced, madeFields->getByIndex(layout));

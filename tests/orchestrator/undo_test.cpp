@@ -393,6 +393,43 @@ TEST_F(UndoFrequencyTablesTest, ARowFieldServingTwiceComesBackAsItsCells)
     EXPECT_NE(shown().find("Female|17|42.50%|"), std::string::npos) << shown();
 }
 
+// Two data fields, the first of a later column than the second (the engine
+// lists a table's data fields in their columns' order): they come back in
+// the table's order.
+TEST_F(UndoTest, TheRestoredPivotTableKeepsItsDataFieldsOrder)
+{
+    const auto pivots = [this] { return saved_parts("xl/pivotTables/pivotTable").join().toStdString(); };
+    load(QStringLiteral("Invoices.xlsx"));
+    const QString copy = handler->get_excel_handler()->save_copy_as(TMP_FOLDER);
+    OperationHandlerTestAccess::ops_history(*handler).add_history(
+        Json{{"name", "ai_action"}, {"text", "orders by product"}},
+        Json{{"status", "running"}, {"code", 1}, {"snapshot", copy.toStdString()}});
+    ASSERT_EQ(OperationHandler::backend()
+                  ->inject_and_run_vba(
+                      *handler->get_excel_handler(),
+                      QStringLiteral(
+                          "Function OrvProbe()\nDim ws As Worksheet, pt As PivotTable\n"
+                          "Set ws = Worksheets.Add\nws.Name = \"Products\"\n"
+                          "Set pt = ThisWorkbook.PivotCaches.Create(xlDatabase, Worksheets(\"Sheet1\").Range(\"A1\")"
+                          ".CurrentRegion).CreatePivotTable(ws.Range(\"A1\"), \"ProductOrders\")\n"
+                          "pt.PivotFields(\"Product\").Orientation = xlRowField\n"
+                          "pt.AddDataField pt.PivotFields(\"Sales\"), \"Sales Total\", xlSum\n"
+                          "pt.AddDataField pt.PivotFields(\"Units\"), \"Units Total\", xlSum\n"
+                          "OrvProbe = Array(\"success\", \"\")\nEnd Function\n"),
+                      "OrvProbe")
+                  .at(0),
+              "success");
+    ASSERT_TRUE(OperationHandlerTestAccess::ops_history(*handler).update_history(
+        Json{{"status", "success"}, {"code", 0}, {"snapshot", copy.toStdString()}}, handler->get_undo_seq()));
+    OperationHandlerTestAccess::set_undo_seq(*handler, 0);
+    const std::string made = pivots();
+    ASSERT_LT(made.find("name=\"Sales Total\""), made.find("name=\"Units Total\"")) << made;
+    handler->undo_operation();
+    EXPECT_EQ(pivots(), "");
+    handler->redo_operation();
+    EXPECT_EQ(pivots(), made);
+}
+
 // Dates grouped by months and years (the years a field the grouping adds),
 // and by months alone: the table comes back grouped so, a pivot table.
 TEST_F(UndoTest, TheRestoredPivotTableKeepsItsDateGroups)
