@@ -32,18 +32,41 @@ class UndoTest : public OrchestratorTest
         return handler->get_excel_handler()->workbook().worksheets().item(1).range(QStringLiteral("A1"));
     }
 
-    // An operation as the dispatcher records it: the copy before the change, then the change.
-    void change_to(const QString& value)
+    // An operation as the dispatcher records it: the copy before the change,
+    // then the change (`change`, named `text`).
+    template <typename Change>
+    void record(const std::string& text, const Change& change)
     {
         const QString copy = handler->get_excel_handler()->save_copy_as(TMP_FOLDER);
         OperationHandlerTestAccess::ops_history(*handler).add_history(
-            Json{{"name", "ai_action"}, {"text", value.toStdString()}},
+            Json{{"name", "ai_action"}, {"text", text}},
             Json{{"status", "running"}, {"code", 1}, {"snapshot", copy.toStdString()}});
-        a1().setValue(value);
+        change();
         ASSERT_TRUE(OperationHandlerTestAccess::ops_history(*handler).update_history(
             Json{{"status", "success"}, {"code", 0}, {"snapshot", copy.toStdString()}},
             handler->get_undo_seq()));
         OperationHandlerTestAccess::set_undo_seq(*handler, 0);
+    }
+
+    void change_to(const QString& value)
+    {
+        record(value.toStdString(), [&] { a1().setValue(value); });
+    }
+
+    // An answer's macro: `body`, a function's statements, run on the workbook.
+    void answer_with(const QString& body)
+    {
+        record("an answer", [&] {
+            ASSERT_EQ(OperationHandler::backend()
+                          ->inject_and_run_vba(
+                              *handler->get_excel_handler(),
+                              QStringLiteral("Function OrvProbe()\n%1\nOrvProbe = Array(\"success\", \"\")\n"
+                                             "End Function\n")
+                                  .arg(body),
+                              "OrvProbe")
+                          .at(0),
+                      "success");
+        });
     }
 
     // A change, then its undo and its redo: what `read` reads of the workbook
@@ -316,37 +339,23 @@ class UndoFrequencyTablesTest : public UndoTest
     void add_tables_then_undo_and_redo(const char* counted, bool share, const Read& read)
     {
         load(QStringLiteral("DemographicProfile.xlsx"));
-        const QString copy = handler->get_excel_handler()->save_copy_as(TMP_FOLDER);
-        OperationHandlerTestAccess::ops_history(*handler).add_history(
-            Json{{"name", "ai_action"}, {"text", "frequencies"}},
-            Json{{"status", "running"}, {"code", 1}, {"snapshot", copy.toStdString()}});
         const QString shares = share ? QStringLiteral("pt.AddDataField pt.PivotFields(%1), \"Percentage\", xlCount\n"
                                                       "pt.DataFields(\"Percentage\").Calculation = xlPercentOfColumn\n"
                                                       "pt.DataFields(\"Percentage\").NumberFormat = \"0.00%\"\n")
                                              .arg(QLatin1String(counted))
                                        : QString();
-        ASSERT_EQ(OperationHandler::backend()
-                      ->inject_and_run_vba(
-                          *handler->get_excel_handler(),
-                          QStringLiteral(
-                              "Function OrvProbe()\n"
-                              "Dim src As Worksheet, ws As Worksheet, pc As PivotCache, pt As PivotTable, i As Long\n"
-                              "Set src = Worksheets(\"Sheet1\")\nSet ws = Worksheets.Add(After:=src)\n"
-                              "With ws.Range(\"A1:C1\")\n.Merge\n.Value = \"Demographic Profile\"\n"
-                              ".Interior.Color = RGB(0, 112, 192)\n.Font.Bold = True\nEnd With\n"
-                              "Set pc = ActiveWorkbook.PivotCaches.Create(xlDatabase, src.Range(\"A1:D41\"))\n"
-                              "For i = 0 To 2\n"
-                              "Set pt = pc.CreatePivotTable(ws.Range(Choose(i + 1, \"A2\", \"A7\", \"A13\")), \"pt\" & i)\n"
-                              "pt.PivotFields(i + 2).Orientation = xlRowField\n"
-                              "pt.AddDataField pt.PivotFields(%1), \"Frequency\", xlCount\n%2"
-                              "Next i\nws.Columns(\"A:C\").AutoFit\nOrvProbe = Array(\"success\", \"\")\nEnd Function\n")
-                              .arg(QLatin1String(counted), shares),
-                          "OrvProbe")
-                      .at(0),
-                  "success");
-        ASSERT_TRUE(OperationHandlerTestAccess::ops_history(*handler).update_history(
-            Json{{"status", "success"}, {"code", 0}, {"snapshot", copy.toStdString()}}, handler->get_undo_seq()));
-        OperationHandlerTestAccess::set_undo_seq(*handler, 0);
+        ASSERT_NO_FATAL_FAILURE(answer_with(
+            QStringLiteral("Dim src As Worksheet, ws As Worksheet, pc As PivotCache, pt As PivotTable, i As Long\n"
+                           "Set src = Worksheets(\"Sheet1\")\nSet ws = Worksheets.Add(After:=src)\n"
+                           "With ws.Range(\"A1:C1\")\n.Merge\n.Value = \"Demographic Profile\"\n"
+                           ".Interior.Color = RGB(0, 112, 192)\n.Font.Bold = True\nEnd With\n"
+                           "Set pc = ActiveWorkbook.PivotCaches.Create(xlDatabase, src.Range(\"A1:D41\"))\n"
+                           "For i = 0 To 2\n"
+                           "Set pt = pc.CreatePivotTable(ws.Range(Choose(i + 1, \"A2\", \"A7\", \"A13\")), \"pt\" & i)\n"
+                           "pt.PivotFields(i + 2).Orientation = xlRowField\n"
+                           "pt.AddDataField pt.PivotFields(%1), \"Frequency\", xlCount\n%2"
+                           "Next i\nws.Columns(\"A:C\").AutoFit")
+                .arg(QLatin1String(counted), shares)));
         ASSERT_NE(pivots().find("<dataField name=\"Frequency\""), std::string::npos) << pivots();
         const std::string made = read();
         // Copying the tables' items crashed the engine at one redo in three or
@@ -400,28 +409,14 @@ TEST_F(UndoTest, TheRestoredPivotTableKeepsItsDataFieldsOrder)
 {
     const auto pivots = [this] { return saved_parts("xl/pivotTables/pivotTable").join().toStdString(); };
     load(QStringLiteral("Invoices.xlsx"));
-    const QString copy = handler->get_excel_handler()->save_copy_as(TMP_FOLDER);
-    OperationHandlerTestAccess::ops_history(*handler).add_history(
-        Json{{"name", "ai_action"}, {"text", "orders by product"}},
-        Json{{"status", "running"}, {"code", 1}, {"snapshot", copy.toStdString()}});
-    ASSERT_EQ(OperationHandler::backend()
-                  ->inject_and_run_vba(
-                      *handler->get_excel_handler(),
-                      QStringLiteral(
-                          "Function OrvProbe()\nDim ws As Worksheet, pt As PivotTable\n"
-                          "Set ws = Worksheets.Add\nws.Name = \"Products\"\n"
-                          "Set pt = ThisWorkbook.PivotCaches.Create(xlDatabase, Worksheets(\"Sheet1\").Range(\"A1\")"
-                          ".CurrentRegion).CreatePivotTable(ws.Range(\"A1\"), \"ProductOrders\")\n"
-                          "pt.PivotFields(\"Product\").Orientation = xlRowField\n"
-                          "pt.AddDataField pt.PivotFields(\"Sales\"), \"Sales Total\", xlSum\n"
-                          "pt.AddDataField pt.PivotFields(\"Units\"), \"Units Total\", xlSum\n"
-                          "OrvProbe = Array(\"success\", \"\")\nEnd Function\n"),
-                      "OrvProbe")
-                  .at(0),
-              "success");
-    ASSERT_TRUE(OperationHandlerTestAccess::ops_history(*handler).update_history(
-        Json{{"status", "success"}, {"code", 0}, {"snapshot", copy.toStdString()}}, handler->get_undo_seq()));
-    OperationHandlerTestAccess::set_undo_seq(*handler, 0);
+    ASSERT_NO_FATAL_FAILURE(answer_with(QStringLiteral(
+        "Dim ws As Worksheet, pt As PivotTable\n"
+        "Set ws = Worksheets.Add\nws.Name = \"Products\"\n"
+        "Set pt = ThisWorkbook.PivotCaches.Create(xlDatabase, Worksheets(\"Sheet1\").Range(\"A1\")"
+        ".CurrentRegion).CreatePivotTable(ws.Range(\"A1\"), \"ProductOrders\")\n"
+        "pt.PivotFields(\"Product\").Orientation = xlRowField\n"
+        "pt.AddDataField pt.PivotFields(\"Sales\"), \"Sales Total\", xlSum\n"
+        "pt.AddDataField pt.PivotFields(\"Units\"), \"Units Total\", xlSum")));
     const std::string made = pivots();
     ASSERT_LT(made.find("name=\"Sales Total\""), made.find("name=\"Units Total\"")) << made;
     handler->undo_operation();
@@ -479,28 +474,14 @@ TEST_F(UndoTest, TheRestoredPivotTableKeepsItsDateGroups)
 // of its own, saved as the references "0" and "categories").
 TEST_F(UndoTest, TheRestoredChartKeepsItsDataOnASheetAfterIt)
 {
-    const QString copy = handler->get_excel_handler()->save_copy_as(TMP_FOLDER);
-    OperationHandlerTestAccess::ops_history(*handler).add_history(
-        Json{{"name", "ai_action"}, {"text", "a summary chart"}},
-        Json{{"status", "running"}, {"code", 1}, {"snapshot", copy.toStdString()}});
-    ASSERT_EQ(OperationHandler::backend()
-                  ->inject_and_run_vba(
-                      *handler->get_excel_handler(),
-                      QStringLiteral(
-                          "Function OrvProbe()\nDim d As Worksheet, ws As Worksheet\n"
-                          "Set d = Worksheets.Add(After:=Worksheets(Worksheets.Count))\nd.Name = \"Data\"\n"
-                          "d.Range(\"A1:B1\").Value = Array(\"Week\", \"Sales\")\n"
-                          "d.Range(\"A2:B2\").Value = Array(\"W1\", 5)\nd.Range(\"A3:B3\").Value = Array(\"W2\", 7)\n"
-                          "Set ws = Worksheets.Add(Before:=d)\nws.Name = \"Summary\"\n"
-                          "With ws.ChartObjects.Add(10, 10, 400, 250).Chart\n.ChartType = xlColumnClustered\n"
-                          ".SetSourceData d.Range(\"A1:B3\")\nEnd With\n"
-                          "OrvProbe = Array(\"success\", \"\")\nEnd Function\n"),
-                      "OrvProbe")
-                  .at(0),
-              "success");
-    ASSERT_TRUE(OperationHandlerTestAccess::ops_history(*handler).update_history(
-        Json{{"status", "success"}, {"code", 0}, {"snapshot", copy.toStdString()}}, handler->get_undo_seq()));
-    OperationHandlerTestAccess::set_undo_seq(*handler, 0);
+    ASSERT_NO_FATAL_FAILURE(answer_with(QStringLiteral(
+        "Dim d As Worksheet, ws As Worksheet\n"
+        "Set d = Worksheets.Add(After:=Worksheets(Worksheets.Count))\nd.Name = \"Data\"\n"
+        "d.Range(\"A1:B1\").Value = Array(\"Week\", \"Sales\")\n"
+        "d.Range(\"A2:B2\").Value = Array(\"W1\", 5)\nd.Range(\"A3:B3\").Value = Array(\"W2\", 7)\n"
+        "Set ws = Worksheets.Add(Before:=d)\nws.Name = \"Summary\"\n"
+        "With ws.ChartObjects.Add(10, 10, 400, 250).Chart\n.ChartType = xlColumnClustered\n"
+        ".SetSourceData d.Range(\"A1:B3\")\nEnd With")));
     const auto references = [this] {
         QStringList found;
         static const QRegularExpression reference(QStringLiteral("<c:f>[^<]*</c:f>"));
@@ -526,36 +507,20 @@ TEST_F(UndoTest, TheRestoredChartKeepsItsDataOnASheetAfterIt)
 TEST_F(UndoTest, TheRestoredSheetKeepsItsTables)
 {
     const auto tables = [this] { return saved_parts("xl/tables/").join().toStdString(); };
-    const auto answer = [this](const char* body) {
-        const QString copy = handler->get_excel_handler()->save_copy_as(TMP_FOLDER);
-        OperationHandlerTestAccess::ops_history(*handler).add_history(
-            Json{{"name", "ai_action"}, {"text", body}},
-            Json{{"status", "running"}, {"code", 1}, {"snapshot", copy.toStdString()}});
-        ASSERT_EQ(OperationHandler::backend()
-                      ->inject_and_run_vba(*handler->get_excel_handler(),
-                                           QStringLiteral("Function OrvProbe()\n%1\nOrvProbe = Array(\"success\", \"\")\n"
-                                                          "End Function\n")
-                                               .arg(QString::fromUtf8(body)),
-                                           "OrvProbe")
-                      .at(0),
-                  "success");
-        ASSERT_TRUE(OperationHandlerTestAccess::ops_history(*handler).update_history(
-            Json{{"status", "success"}, {"code", 0}, {"snapshot", copy.toStdString()}}, handler->get_undo_seq()));
-        OperationHandlerTestAccess::set_undo_seq(*handler, 0);
-    };
 
     load(QStringLiteral("Table.xlsx"));
     const std::string loaded = tables();
     ASSERT_NE(loaded.find("name=\"SalesTable\""), std::string::npos) << loaded;
-    answer("ActiveSheet.Range(\"E1\").Value = \"checked\"");
+    ASSERT_NO_FATAL_FAILURE(answer_with(QStringLiteral("ActiveSheet.Range(\"E1\").Value = \"checked\"")));
     handler->undo_operation();
     EXPECT_EQ(tables(), loaded);
     handler->redo_operation();
     EXPECT_EQ(tables(), loaded);
 
     load(QStringLiteral("orch_WeeklySales.xlsx"));
-    answer("With ActiveSheet.ListObjects.Add(xlSrcRange, ActiveSheet.Range(\"A1:C11\"), , xlYes)\n"
-           ".Name = \"Weekly\"\n.TableStyle = \"TableStyleMedium9\"\nEnd With");
+    ASSERT_NO_FATAL_FAILURE(
+        answer_with(QStringLiteral("With ActiveSheet.ListObjects.Add(xlSrcRange, ActiveSheet.Range(\"A1:C11\"), , xlYes)\n"
+                                   ".Name = \"Weekly\"\n.TableStyle = \"TableStyleMedium9\"\nEnd With")));
     const std::string made = tables();
     ASSERT_NE(made.find("TableStyleMedium9"), std::string::npos) << made;
     handler->undo_operation();
