@@ -24,6 +24,22 @@ sal_Int16 sheetIndexOf(const Reference<css::sheet::XSpreadsheet>& sheet)
     return Reference<css::sheet::XCellRangeAddressable>(sheet, UNO_QUERY_THROW)->getRangeAddress().Sheet;
 }
 
+bool sameCells(const css::table::CellRangeAddress& a, const css::table::CellRangeAddress& b)
+{
+    return a.Sheet == b.Sheet && a.StartColumn == b.StartColumn && a.StartRow == b.StartRow &&
+           a.EndColumn == b.EndColumn && a.EndRow == b.EndRow;
+}
+
+bool tableOver(const Reference<css::sheet::XDatabaseRanges>& tables, const css::table::CellRangeAddress& cells)
+{
+    for (const OUString& name : tables->getElementNames())
+        if (!name.startsWith("__Anonymous_Sheet_DB__") &&
+            sameCells(Reference<css::sheet::XDatabaseRange>(tables->getByName(name), UNO_QUERY_THROW)->getDataArea(),
+                      cells))
+            return true;
+    return false;
+}
+
 } // namespace
 
 void copyListObjects(const BookState& from, const Reference<css::sheet::XSpreadsheet>& fromSheet,
@@ -41,6 +57,10 @@ void copyListObjects(const BookState& from, const Reference<css::sheet::XSpreads
         if (cells.Sheet != sheet)
             continue;
         cells.Sheet = sheetIndexOf(into);
+        // A table the import brought along (as it does one a macro made) is
+        // there already: a second over its cells made the file one Excel mends.
+        if (tableOver(targets, cells))
+            continue;
         OUString madeName = name;
         for (int n = 1; targets->hasByName(madeName); ++n)
             madeName = name + "_copy" + OUString::number(n);

@@ -1,8 +1,8 @@
 // Private: the tables (Excel's ListObjects, the engine's named database
 // ranges) of a sheet copied into another workbook, as an undo or redo puts a
 // sheet back from the program's own copy of the workbook. The engine's import
-// of a sheet takes the tables' cells only: the sheet came back without its
-// tables, and the next save had none.
+// of a sheet takes the cells of the tables a file gave it only: the sheet came
+// back without its tables, and the next save had none.
 #pragma once
 
 #include "platform/excel/uno_bridge.h"

@@ -520,13 +520,18 @@ TEST_F(UndoTest, TheRestoredSheetKeepsItsTables)
     load(QStringLiteral("orch_WeeklySales.xlsx"));
     ASSERT_NO_FATAL_FAILURE(
         answer_with(QStringLiteral("With ActiveSheet.ListObjects.Add(xlSrcRange, ActiveSheet.Range(\"A1:C11\"), , xlYes)\n"
-                                   ".Name = \"Weekly\"\n.TableStyle = \"TableStyleMedium9\"\nEnd With")));
+                                   ".Name = \"Weekly\"\n.TableStyle = \"TableStyleMedium9\"\n"
+                                   ".ListColumns.Add.Name = \"Profit\"\n"
+                                   ".ListColumns(\"Profit\").DataBodyRange.Formula = \"=[@Sales]-[@COGS]\"\n"
+                                   ".ShowTotals = True\nEnd With")));
     const std::string made = tables();
     ASSERT_NE(made.find("TableStyleMedium9"), std::string::npos) << made;
+    ASSERT_EQ(saved_parts("xl/tables/").size(), 1) << made;
     handler->undo_operation();
     EXPECT_EQ(tables(), "");
     handler->redo_operation();
     EXPECT_EQ(tables(), made);
+    EXPECT_EQ(saved_parts("xl/tables/").size(), 1);
 }
 
 TEST_F(UndoTest, NewChangeAfterUndoDropsTheUndoneSteps)
