@@ -35,7 +35,6 @@
 #include <com/sun/star/drawing/XDrawPagesSupplier.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
-#include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/table/XTableChart.hpp>
 #include <com/sun/star/table/XTableCharts.hpp>
 #include <com/sun/star/table/XTableChartsSupplier.hpp>
@@ -78,9 +77,7 @@ Reference<css::drawing::XShape> chartShape(const SheetState& sheet, const QStrin
     const auto document = chartDocument(sheet, name);
     const auto pages =
         Reference<css::drawing::XDrawPagesSupplier>(sheet.book->model, UNO_QUERY_THROW)->getDrawPages();
-    const auto sheetIndex =
-        Reference<css::sheet::XCellRangeAddressable>(sheet.sheet, UNO_QUERY_THROW)->getRangeAddress().Sheet;
-    Reference<css::drawing::XDrawPage> page(pages->getByIndex(sheetIndex), UNO_QUERY_THROW);
+    Reference<css::drawing::XDrawPage> page(pages->getByIndex(sheetIndexOf(sheet.sheet)), UNO_QUERY_THROW);
     for (sal_Int32 i = 0; i < page->getCount(); ++i) {
         Reference<css::lang::XServiceInfo> info(page->getByIndex(i), UNO_QUERY);
         if (!info.is() || !info->supportsService(OUString("com.sun.star.drawing.OLE2Shape")))

@@ -1,10 +1,11 @@
 #include "platform/excel/list_object_copies.h"
 
+#include "platform/excel/sheet_tables.h"
+
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XNamed.hpp>
-#include <com/sun/star/sheet/XCellRangeAddressable.hpp>
-#include <com/sun/star/sheet/XDatabaseRange.hpp>
-#include <com/sun/star/sheet/XDatabaseRanges.hpp>
+
+#include <algorithm>
 
 namespace xl::detail
 {
@@ -12,32 +13,10 @@ namespace xl::detail
 namespace
 {
 
-Reference<css::sheet::XDatabaseRanges> tablesOf(const BookState& book)
-{
-    return Reference<css::sheet::XDatabaseRanges>(
-        Reference<css::beans::XPropertySet>(book.document, UNO_QUERY_THROW)->getPropertyValue("DatabaseRanges"),
-        UNO_QUERY_THROW);
-}
-
-sal_Int16 sheetIndexOf(const Reference<css::sheet::XSpreadsheet>& sheet)
-{
-    return Reference<css::sheet::XCellRangeAddressable>(sheet, UNO_QUERY_THROW)->getRangeAddress().Sheet;
-}
-
 bool sameCells(const css::table::CellRangeAddress& a, const css::table::CellRangeAddress& b)
 {
     return a.Sheet == b.Sheet && a.StartColumn == b.StartColumn && a.StartRow == b.StartRow &&
            a.EndColumn == b.EndColumn && a.EndRow == b.EndRow;
-}
-
-bool tableOver(const Reference<css::sheet::XDatabaseRanges>& tables, const css::table::CellRangeAddress& cells)
-{
-    for (const OUString& name : tables->getElementNames())
-        if (!name.startsWith("__Anonymous_Sheet_DB__") &&
-            sameCells(Reference<css::sheet::XDatabaseRange>(tables->getByName(name), UNO_QUERY_THROW)->getDataArea(),
-                      cells))
-            return true;
-    return false;
 }
 
 } // namespace
@@ -45,31 +24,27 @@ bool tableOver(const Reference<css::sheet::XDatabaseRanges>& tables, const css::
 void copyListObjects(const BookState& from, const Reference<css::sheet::XSpreadsheet>& fromSheet,
                      const BookState& to, const Reference<css::sheet::XSpreadsheet>& into)
 {
-    const auto tables = tablesOf(from);
-    const auto targets = tablesOf(to);
-    const sal_Int16 sheet = sheetIndexOf(fromSheet);
-    for (const OUString& name : tables->getElementNames()) {
-        // Sheet-local anonymous ranges (autofilters) come with the sheet.
-        if (name.startsWith("__Anonymous_Sheet_DB__"))
-            continue;
-        const Reference<css::sheet::XDatabaseRange> table(tables->getByName(name), UNO_QUERY_THROW);
-        css::table::CellRangeAddress cells = table->getDataArea();
-        if (cells.Sheet != sheet)
-            continue;
-        cells.Sheet = sheetIndexOf(into);
+    const auto targets = databaseRangesOf(to);
+    const sal_Int16 sheet = sheetIndexOf(into);
+    for (const SheetTable& table : tablesOn(from, sheetIndexOf(fromSheet))) {
+        css::table::CellRangeAddress cells = table.cells;
+        cells.Sheet = sheet;
         // A table the import brought along (as it does one a macro made) is
         // there already: a second over its cells made the file one Excel mends.
-        if (tableOver(targets, cells))
+        const auto there = tablesOn(to, sheet);
+        if (std::any_of(there.begin(), there.end(),
+                        [&](const SheetTable& t) { return sameCells(t.cells, cells); }))
             continue;
-        OUString madeName = name;
+        OUString madeName = table.name;
         for (int n = 1; targets->hasByName(madeName); ++n)
-            madeName = name + "_copy" + OUString::number(n);
-        if (madeName != name)
-            to.listNamesWaiting.insert(toQ(madeName), toQ(name));
+            madeName = table.name + "_copy" + OUString::number(n);
+        if (madeName != table.name)
+            to.listNamesWaiting.insert(toQ(madeName), toQ(table.name));
         targets->addNewByName(madeName, cells);
-        const Reference<css::beans::XPropertySet> settings(table, UNO_QUERY_THROW);
+        const Reference<css::beans::XPropertySet> settings(table.range, UNO_QUERY_THROW);
         const Reference<css::beans::XPropertySet> made(targets->getByName(madeName), UNO_QUERY_THROW);
-        for (const char* setting : {"ContainsHeader", "TotalsRow", "AutoFilter", "MoveCells", "KeepFormats"}) {
+        for (const char* setting :
+             {"ContainsHeader", "TotalsRow", "AutoFilter", "MoveCells", "KeepFormats"}) {
             try {
                 made->setPropertyValue(OUString::createFromAscii(setting),
                                        settings->getPropertyValue(OUString::createFromAscii(setting)));
@@ -81,7 +56,7 @@ void copyListObjects(const BookState& from, const Reference<css::sheet::XSpreads
 
 void nameWaitingListObjects(const BookState& book)
 {
-    const auto tables = tablesOf(book);
+    const auto tables = databaseRangesOf(book);
     for (auto it = book.listNamesWaiting.begin(); it != book.listNamesWaiting.end();) {
         if (tables->hasByName(toOU(it.value()))) {
             ++it;

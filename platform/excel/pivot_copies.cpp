@@ -14,7 +14,6 @@
 #include <com/sun/star/sheet/DataPilotTableHeaderData.hpp>
 #include <com/sun/star/sheet/DataPilotTablePositionData.hpp>
 #include <com/sun/star/sheet/DataPilotTablePositionType.hpp>
-#include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/sheet/XDataPilotDescriptor.hpp>
 #include <com/sun/star/sheet/XDataPilotField.hpp>
@@ -39,10 +38,13 @@ namespace xl::detail
 namespace
 {
 
-// Every property `to` can be given that `from` has, but `skipped`; one the
-// engine refuses stays as it is.
+enum class Setting { Every, Differing };
+
+// Every property `to` can be given that `from` has, but `skipped`, or those
+// only whose values differ; one the engine refuses stays as it is.
 void copyProperties(const Reference<css::beans::XPropertySet>& from,
-                    const Reference<css::beans::XPropertySet>& to, const char* skipped)
+                    const Reference<css::beans::XPropertySet>& to, const char* skipped,
+                    Setting setting = Setting::Every)
 {
     const auto info = to->getPropertySetInfo();
     for (const css::beans::Property& p : from->getPropertySetInfo()->getProperties()) {
@@ -50,15 +52,12 @@ void copyProperties(const Reference<css::beans::XPropertySet>& from,
             (skipped && p.Name.equalsAscii(skipped)))
             continue;
         try {
-            to->setPropertyValue(p.Name, from->getPropertyValue(p.Name));
+            const Any value = from->getPropertyValue(p.Name);
+            if (setting == Setting::Every || to->getPropertyValue(p.Name) != value)
+                to->setPropertyValue(p.Name, value);
         } catch (const css::uno::Exception&) {
         }
     }
-}
-
-sal_Int16 sheetIndexOf(const Reference<css::sheet::XSpreadsheet>& sheet)
-{
-    return Reference<css::sheet::XCellRangeAddressable>(sheet, UNO_QUERY_THROW)->getRangeAddress().Sheet;
 }
 
 // The table's source cells in `to`: the same cells of the sheet of the same
@@ -114,19 +113,13 @@ void copyItems(const Any& from, const Any& to)
     if (!items.is() || !made.is())
         return;
     for (const OUString& item : items->getElementNames()) {
+        // Only what differs: each item's setting lays the table out anew,
+        // which crashed the engine now and then where a column of the table
+        // served as a data field too.
         try {
-            // Only what differs: each item's settings set lay the table out
-            // anew, which crashed the engine now and then where a column of
-            // the table served as a data field too.
-            const Reference<css::beans::XPropertySet> from(items->getByName(item), UNO_QUERY_THROW);
-            const Reference<css::beans::XPropertySet> to(made->getByName(item), UNO_QUERY_THROW);
-            for (const css::beans::Property& p : from->getPropertySetInfo()->getProperties()) {
-                if (p.Attributes & css::beans::PropertyAttribute::READONLY)
-                    continue;
-                const Any value = from->getPropertyValue(p.Name);
-                if (to->getPropertyValue(p.Name) != value)
-                    to->setPropertyValue(p.Name, value);
-            }
+            copyProperties(Reference<css::beans::XPropertySet>(items->getByName(item), UNO_QUERY_THROW),
+                           Reference<css::beans::XPropertySet>(made->getByName(item), UNO_QUERY_THROW),
+                           nullptr, Setting::Differing);
         } catch (const css::uno::Exception&) {
         }
     }
@@ -152,7 +145,8 @@ css::uno::Sequence<OUString> itemsOf(const Any& field)
 css::sheet::DataPilotFieldOrientation orientationOf(const Any& field)
 {
     css::sheet::DataPilotFieldOrientation orientation = css::sheet::DataPilotFieldOrientation_HIDDEN;
-    Reference<css::beans::XPropertySet>(field, UNO_QUERY_THROW)->getPropertyValue("Orientation") >>= orientation;
+    Reference<css::beans::XPropertySet>(field, UNO_QUERY_THROW)->getPropertyValue("Orientation") >>=
+        orientation;
     return orientation;
 }
 
@@ -187,7 +181,8 @@ void groupDatesAs(const Reference<css::container::XIndexAccess>& fields,
     sal_Int32 periods = own.GroupBy;
     for (sal_Int32 added = columns; added < layout; ++added)
         periods |= groupInfoOf(fields->getByIndex(added)).GroupBy;
-    const Reference<css::sheet::XDataPilotFieldGrouping> field(madeFields->getByIndex(*grouped), UNO_QUERY_THROW);
+    const Reference<css::sheet::XDataPilotFieldGrouping> field(madeFields->getByIndex(*grouped),
+                                                               UNO_QUERY_THROW);
     for (sal_Int32 period = 1; period <= periods; period <<= 1) {
         if (!(periods & period))
             continue;
@@ -261,7 +256,8 @@ std::vector<OUString> dataOrder(const Reference<css::sheet::XDataPilotTable>& ta
     if (result.StartRow == 0)
         return order;
     for (sal_Int32 column = result.StartColumn; column <= result.EndColumn; ++column) {
-        const auto at = laidOut->getPositionData(css::table::CellAddress(result.Sheet, column, result.StartRow - 1));
+        const auto at =
+            laidOut->getPositionData(css::table::CellAddress(result.Sheet, column, result.StartRow - 1));
         css::sheet::DataPilotTableHeaderData header;
         if (at.PositionType == css::sheet::DataPilotTablePositionType::COLUMN_HEADER &&
             (at.PositionData >>= header) && header.Dimension == layout &&
@@ -332,8 +328,9 @@ bool copyRoles(const Reference<css::sheet::XDataPilotTable>& table,
         return at < 0 ? qsizetype(shown.size())
                       : std::find(shown.begin(), shown.end(), columns[at]) - shown.begin();
     };
-    if (shown.size() == data.size() &&
-        std::all_of(data.begin(), data.end(), [&](const Any& f) { return shownAt(f) < qsizetype(shown.size()); }))
+    if (shown.size() == data.size() && std::all_of(data.begin(), data.end(), [&](const Any& f) {
+            return shownAt(f) < qsizetype(shown.size());
+        }))
         std::stable_sort(data.begin(), data.end(),
                          [&](const Any& a, const Any& b) { return shownAt(a) < shownAt(b); });
     if (!place(listOf(source->getColumnFields())) || !place(data))

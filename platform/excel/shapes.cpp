@@ -13,7 +13,6 @@
 #include <com/sun/star/drawing/XDrawPages.hpp>
 #include <com/sun/star/drawing/XDrawPagesSupplier.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
-#include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/drawing/XShape.hpp>
 #include <com/sun/star/graphic/GraphicProvider.hpp>
 #include <com/sun/star/graphic/XGraphicProvider.hpp>
@@ -43,9 +42,7 @@ Reference<css::drawing::XDrawPage> pageOf(const SheetState& sheet)
 {
     const auto pages =
         Reference<css::drawing::XDrawPagesSupplier>(sheet.book->model, UNO_QUERY_THROW)->getDrawPages();
-    const auto index =
-        Reference<css::sheet::XCellRangeAddressable>(sheet.sheet, UNO_QUERY_THROW)->getRangeAddress().Sheet;
-    return Reference<css::drawing::XDrawPage>(pages->getByIndex(index), UNO_QUERY_THROW);
+    return Reference<css::drawing::XDrawPage>(pages->getByIndex(sheetIndexOf(sheet.sheet)), UNO_QUERY_THROW);
 }
 
 Reference<css::drawing::XShape> shapeAt(const SheetState& sheet, int index)

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QUrl>
 
+#include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/uno/TypeClass.hpp>
 
 #include <cmath>
@@ -60,11 +61,16 @@ QString localPath(const OUString& url)
     return QUrl(toQ(url)).toLocalFile();
 }
 
+sal_Int16 sheetIndexOf(const Reference<css::sheet::XSpreadsheet>& sheet)
+{
+    return Reference<css::sheet::XCellRangeAddressable>(sheet, UNO_QUERY_THROW)->getRangeAddress().Sheet;
+}
+
 void ensureAlive(const AppState& app)
 {
     if (!app.alive())
-        throw DisconnectedError(QStringLiteral("The spreadsheet engine has gone away: %1").arg(app.endReport()),
-                                app.endOutput());
+        throw DisconnectedError(
+            QStringLiteral("The spreadsheet engine has gone away: %1").arg(app.endReport()), app.endOutput());
 }
 
 void ensureOpen(const BookState& book)
@@ -82,9 +88,9 @@ void rethrowEngineError(const AppState* app)
         // The bridge itself reports its end this way before the process is reaped.
         if (app && e.Message.indexOf("URP bridge") >= 0) {
             app->bridgeBroken = true;
-            throw DisconnectedError(
-                QStringLiteral("The spreadsheet engine has gone away during a call: %1").arg(app->endReport()),
-                app->endOutput());
+            throw DisconnectedError(QStringLiteral("The spreadsheet engine has gone away during a call: %1")
+                                        .arg(app->endReport()),
+                                    app->endOutput());
         }
         throw DisconnectedError(QStringLiteral("The object has gone away: %1").arg(toQ(e.Message)));
     } catch (const css::uno::RuntimeException& e) {

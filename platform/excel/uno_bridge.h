@@ -151,6 +151,8 @@ QString localPath(const OUString& url);
 
 // Throws DisconnectedError when the application or workbook has gone away.
 void ensureAlive(const AppState& app);
+// A sheet's place among its document's sheets, from 0.
+sal_Int16 sheetIndexOf(const Reference<css::sheet::XSpreadsheet>& sheet);
 void ensureOpen(const BookState& book);
 
 // Runs one engine call and translates its failures.

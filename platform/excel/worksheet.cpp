@@ -7,6 +7,7 @@
 #include "platform/excel/page_style_copy.h"
 #include "platform/excel/list_object_copies.h"
 #include "platform/excel/pivot_copies.h"
+#include "platform/excel/sheet_tables.h"
 #include "platform/excel/range.h"
 #include "platform/excel/sheet_name.h"
 #include "platform/excel/uno_bridge.h"
@@ -16,8 +17,6 @@
 #include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/script/vba/XVBACompatibility.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
-#include <com/sun/star/sheet/XDatabaseRange.hpp>
-#include <com/sun/star/sheet/XDatabaseRanges.hpp>
 #include <com/sun/star/sheet/XSheetCellCursor.hpp>
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
 #include <com/sun/star/sheet/XSpreadsheets2.hpp>
@@ -270,24 +269,14 @@ ListObjects Worksheet::listObjects() const
     ensureOpen(*state_->book);
     return guarded(state_->book->app.get(), [&] {
         std::vector<ListObject> items;
-        const int sheetIndex = sheetAddress(*state_).Sheet;
-        Reference<css::sheet::XDatabaseRanges> ranges(
-            getProp<Reference<css::uno::XInterface>>(state_->book->document, "DatabaseRanges"),
-            UNO_QUERY_THROW);
-        for (const auto& name : ranges->getElementNames()) {
-            // Sheet-local anonymous ranges (autofilters) are no tables.
-            if (name.startsWith("__Anonymous_Sheet_DB__"))
-                continue;
-            Reference<css::sheet::XDatabaseRange> range(ranges->getByName(name), UNO_QUERY_THROW);
-            const auto area = range->getDataArea();
-            if (area.Sheet != sheetIndex)
-                continue;
-            const bool header = getProp<bool>(range, "ContainsHeader");
-            const bool totals = getProp<bool>(range, "TotalsRow");
-            items.push_back(ListObject(toQ(name),
+        for (const detail::SheetTable& table :
+             detail::tablesOn(*state_->book, static_cast<sal_Int16>(sheetAddress(*state_).Sheet))) {
+            const auto& area = table.cells;
+            items.push_back(ListObject(toQ(table.name),
                                        Range(state_, CellBlock{area.StartRow + 1, area.StartColumn + 1,
                                                                area.EndRow + 1, area.EndColumn + 1}),
-                                       header, totals));
+                                       getProp<bool>(table.range, "ContainsHeader"),
+                                       getProp<bool>(table.range, "TotalsRow")));
         }
         return ListObjects(std::move(items));
     });

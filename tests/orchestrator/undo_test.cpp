@@ -34,8 +34,7 @@ class UndoTest : public OrchestratorTest
 
     // An operation as the dispatcher records it: the copy before the change,
     // then the change (`change`, named `text`).
-    template <typename Change>
-    void record(const std::string& text, const Change& change)
+    template <typename Change> void record(const std::string& text, const Change& change)
     {
         const QString copy = handler->get_excel_handler()->save_copy_as(TMP_FOLDER);
         OperationHandlerTestAccess::ops_history(*handler).add_history(
@@ -95,6 +94,10 @@ class UndoTest : public OrchestratorTest
     }
 
     QList<QByteArray> saved_charts() const { return saved_parts("xl/charts/chart"); }
+    std::string saved_pivot_tables() const
+    {
+        return saved_parts("xl/pivotTables/pivotTable").join().toStdString();
+    }
 
     QString last_two_statuses() const
     {
@@ -295,11 +298,10 @@ TEST_F(UndoTest, TheRestoredChartKeepsEachLinesSmoothing)
 TEST_F(UndoTest, TheRestoredPivotTableStaysATable)
 {
     load(QStringLiteral("pivot_repeated_labels.xlsx"));
-    const auto pivots = [this] { return saved_parts("xl/pivotTables/pivotTable").join().toStdString(); };
-    const std::string before = pivots();
+    const std::string before = saved_pivot_tables();
     ASSERT_NE(before.find("<location ref=\"E3:G9\""), std::string::npos) << before;
     ASSERT_NE(before.find("fillDownLabels=\"1\""), std::string::npos) << before;
-    expect_kept_through_undo_and_redo(pivots, before);
+    expect_kept_through_undo_and_redo([this] { return saved_pivot_tables(); }, before);
 }
 
 // A macro's number format on the table's values stays through the copy (the
@@ -339,50 +341,51 @@ class UndoFrequencyTablesTest : public UndoTest
     void add_tables_then_undo_and_redo(const char* counted, bool share, const Read& read)
     {
         load(QStringLiteral("DemographicProfile.xlsx"));
-        const QString shares = share ? QStringLiteral("pt.AddDataField pt.PivotFields(%1), \"Percentage\", xlCount\n"
-                                                      "pt.DataFields(\"Percentage\").Calculation = xlPercentOfColumn\n"
-                                                      "pt.DataFields(\"Percentage\").NumberFormat = \"0.00%\"\n")
-                                             .arg(QLatin1String(counted))
-                                       : QString();
+        const QString shares =
+            share ? QStringLiteral("pt.AddDataField pt.PivotFields(%1), \"Percentage\", xlCount\n"
+                                   "pt.DataFields(\"Percentage\").Calculation = xlPercentOfColumn\n"
+                                   "pt.DataFields(\"Percentage\").NumberFormat = \"0.00%\"\n")
+                        .arg(QLatin1String(counted))
+                  : QString();
         ASSERT_NO_FATAL_FAILURE(answer_with(
-            QStringLiteral("Dim src As Worksheet, ws As Worksheet, pc As PivotCache, pt As PivotTable, i As Long\n"
-                           "Set src = Worksheets(\"Sheet1\")\nSet ws = Worksheets.Add(After:=src)\n"
-                           "With ws.Range(\"A1:C1\")\n.Merge\n.Value = \"Demographic Profile\"\n"
-                           ".Interior.Color = RGB(0, 112, 192)\n.Font.Bold = True\nEnd With\n"
-                           "Set pc = ActiveWorkbook.PivotCaches.Create(xlDatabase, src.Range(\"A1:D41\"))\n"
-                           "For i = 0 To 2\n"
-                           "Set pt = pc.CreatePivotTable(ws.Range(Choose(i + 1, \"A2\", \"A7\", \"A13\")), \"pt\" & i)\n"
-                           "pt.PivotFields(i + 2).Orientation = xlRowField\n"
-                           "pt.AddDataField pt.PivotFields(%1), \"Frequency\", xlCount\n%2"
-                           "Next i\nws.Columns(\"A:C\").AutoFit")
+            QStringLiteral(
+                "Dim src As Worksheet, ws As Worksheet, pc As PivotCache, pt As PivotTable, i As Long\n"
+                "Set src = Worksheets(\"Sheet1\")\nSet ws = Worksheets.Add(After:=src)\n"
+                "With ws.Range(\"A1:C1\")\n.Merge\n.Value = \"Demographic Profile\"\n"
+                ".Interior.Color = RGB(0, 112, 192)\n.Font.Bold = True\nEnd With\n"
+                "Set pc = ActiveWorkbook.PivotCaches.Create(xlDatabase, src.Range(\"A1:D41\"))\n"
+                "For i = 0 To 2\n"
+                "Set pt = pc.CreatePivotTable(ws.Range(Choose(i + 1, \"A2\", \"A7\", \"A13\")), \"pt\" & i)\n"
+                "pt.PivotFields(i + 2).Orientation = xlRowField\n"
+                "pt.AddDataField pt.PivotFields(%1), \"Frequency\", xlCount\n%2"
+                "Next i\nws.Columns(\"A:C\").AutoFit")
                 .arg(QLatin1String(counted), shares)));
-        ASSERT_NE(pivots().find("<dataField name=\"Frequency\""), std::string::npos) << pivots();
+        ASSERT_NE(saved_pivot_tables().find("<dataField name=\"Frequency\""), std::string::npos)
+            << saved_pivot_tables();
         const std::string made = read();
         // Copying the tables' items crashed the engine at one redo in three or
         // so: a few rounds.
         for (int round = 0; round < 3; ++round) {
             ASSERT_NO_THROW(handler->undo_operation());
-            EXPECT_EQ(pivots(), "");
+            EXPECT_EQ(saved_pivot_tables(), "");
             ASSERT_NO_THROW(handler->redo_operation());
             EXPECT_EQ(read(), made);
         }
     }
-
-    std::string pivots() const { return saved_parts("xl/pivotTables/pivotTable").join().toStdString(); }
 };
 
 // A column counted and shown as a share of the count: the three tables, their
 // captions and shares come back.
 TEST_F(UndoFrequencyTablesTest, AColumnServingTwice)
 {
-    add_tables_then_undo_and_redo("\"Respondents\"", true, [this] { return pivots(); });
-    EXPECT_NE(pivots().find("showDataAs=\"percentOfCol\""), std::string::npos);
+    add_tables_then_undo_and_redo("\"Respondents\"", true, [this] { return saved_pivot_tables(); });
+    EXPECT_NE(saved_pivot_tables().find("showDataAs=\"percentOfCol\""), std::string::npos);
 }
 
 // Each table's row field counted (as the counts of BoomerangSales' web sites).
 TEST_F(UndoFrequencyTablesTest, ARowFieldCounted)
 {
-    add_tables_then_undo_and_redo("i + 2", false, [this] { return pivots(); });
+    add_tables_then_undo_and_redo("i + 2", false, [this] { return saved_pivot_tables(); });
 }
 
 // A row field counted and shown as a share as well: the copy mixed its data
@@ -391,11 +394,12 @@ TEST_F(UndoFrequencyTablesTest, ARowFieldServingTwiceComesBackAsItsCells)
 {
     const auto shown = [this] {
         return OperationHandler::backend()
-            ->inject_and_run_vba(*handler->get_excel_handler(),
-                                 QStringLiteral("Function OrvProbe()\nDim c, s\nFor Each c In "
-                                                "Worksheets(\"Sheet2\").Range(\"A1:C18\")\ns = s & c.Text & \"|\"\n"
-                                                "Next\nOrvProbe = Array(\"success\", s)\nEnd Function\n"),
-                                 "OrvProbe")
+            ->inject_and_run_vba(
+                *handler->get_excel_handler(),
+                QStringLiteral("Function OrvProbe()\nDim c, s\nFor Each c In "
+                               "Worksheets(\"Sheet2\").Range(\"A1:C18\")\ns = s & c.Text & \"|\"\n"
+                               "Next\nOrvProbe = Array(\"success\", s)\nEnd Function\n"),
+                "OrvProbe")
             .dump();
     };
     add_tables_then_undo_and_redo("i + 2", true, shown);
@@ -407,7 +411,6 @@ TEST_F(UndoFrequencyTablesTest, ARowFieldServingTwiceComesBackAsItsCells)
 // the table's order.
 TEST_F(UndoTest, TheRestoredPivotTableKeepsItsDataFieldsOrder)
 {
-    const auto pivots = [this] { return saved_parts("xl/pivotTables/pivotTable").join().toStdString(); };
     load(QStringLiteral("Invoices.xlsx"));
     ASSERT_NO_FATAL_FAILURE(answer_with(QStringLiteral(
         "Dim ws As Worksheet, pt As PivotTable\n"
@@ -417,12 +420,12 @@ TEST_F(UndoTest, TheRestoredPivotTableKeepsItsDataFieldsOrder)
         "pt.PivotFields(\"Product\").Orientation = xlRowField\n"
         "pt.AddDataField pt.PivotFields(\"Sales\"), \"Sales Total\", xlSum\n"
         "pt.AddDataField pt.PivotFields(\"Units\"), \"Units Total\", xlSum")));
-    const std::string made = pivots();
+    const std::string made = saved_pivot_tables();
     ASSERT_LT(made.find("name=\"Sales Total\""), made.find("name=\"Units Total\"")) << made;
     handler->undo_operation();
-    EXPECT_EQ(pivots(), "");
+    EXPECT_EQ(saved_pivot_tables(), "");
     handler->redo_operation();
-    EXPECT_EQ(pivots(), made);
+    EXPECT_EQ(saved_pivot_tables(), made);
 }
 
 // Dates grouped by months and years (the years a field the grouping adds),
@@ -433,27 +436,28 @@ TEST_F(UndoTest, TheRestoredPivotTableKeepsItsDateGroups)
                                 "False, False, False, False, True, False, False"}) {
         SCOPED_TRACE(periods);
         load(QStringLiteral("orch_WeeklySales.xlsx"));
-        ASSERT_EQ(OperationHandler::backend()
-                      ->inject_and_run_vba(
-                          *handler->get_excel_handler(),
-                          QStringLiteral(
-                              "Function OrvProbe()\n"
-                              "Dim src As Worksheet, ws As Worksheet, pt As PivotTable, i As Long\n"
-                              "Set src = Worksheets.Add\nsrc.Range(\"A1:B1\").Value = Array(\"Date\", \"Amount\")\n"
-                              "For i = 0 To 9\nsrc.Cells(i + 2, 1).Value = DateSerial(2023, 11 + i * 2, 5)\n"
-                              "src.Cells(i + 2, 2).Value = 10 * (i + 1)\nNext i\n"
-                              "Set ws = Worksheets.Add\n"
-                              "Set pt = ActiveWorkbook.PivotCaches.Create(xlDatabase, "
-                              "src.Range(\"A1:B11\")).CreatePivotTable(ws.Range(\"A3\"))\n"
-                              "pt.PivotFields(\"Date\").Orientation = xlRowField\n"
-                              "pt.AddDataField pt.PivotFields(\"Amount\"), \"Total\", xlSum\n"
-                              "pt.PivotFields(\"Date\").DataRange.Cells(1).Group Start:=True, End:=True, "
-                              "Periods:=Array(%1)\n"
-                              "OrvProbe = Array(\"success\", \"\")\nEnd Function\n")
-                              .arg(QLatin1String(periods)),
-                          "OrvProbe")
-                      .at(0),
-                  "success");
+        ASSERT_EQ(
+            OperationHandler::backend()
+                ->inject_and_run_vba(
+                    *handler->get_excel_handler(),
+                    QStringLiteral(
+                        "Function OrvProbe()\n"
+                        "Dim src As Worksheet, ws As Worksheet, pt As PivotTable, i As Long\n"
+                        "Set src = Worksheets.Add\nsrc.Range(\"A1:B1\").Value = Array(\"Date\", \"Amount\")\n"
+                        "For i = 0 To 9\nsrc.Cells(i + 2, 1).Value = DateSerial(2023, 11 + i * 2, 5)\n"
+                        "src.Cells(i + 2, 2).Value = 10 * (i + 1)\nNext i\n"
+                        "Set ws = Worksheets.Add\n"
+                        "Set pt = ActiveWorkbook.PivotCaches.Create(xlDatabase, "
+                        "src.Range(\"A1:B11\")).CreatePivotTable(ws.Range(\"A3\"))\n"
+                        "pt.PivotFields(\"Date\").Orientation = xlRowField\n"
+                        "pt.AddDataField pt.PivotFields(\"Amount\"), \"Total\", xlSum\n"
+                        "pt.PivotFields(\"Date\").DataRange.Cells(1).Group Start:=True, End:=True, "
+                        "Periods:=Array(%1)\n"
+                        "OrvProbe = Array(\"success\", \"\")\nEnd Function\n")
+                        .arg(QLatin1String(periods)),
+                    "OrvProbe")
+                .at(0),
+            "success");
         // The table's place but not its end: the copy lays the table out as
         // the workbook opened again does (an outer field's items on rows of
         // their own), not as the macro's table was.
@@ -518,12 +522,12 @@ TEST_F(UndoTest, TheRestoredSheetKeepsItsTables)
     EXPECT_EQ(tables(), loaded);
 
     load(QStringLiteral("orch_WeeklySales.xlsx"));
-    ASSERT_NO_FATAL_FAILURE(
-        answer_with(QStringLiteral("With ActiveSheet.ListObjects.Add(xlSrcRange, ActiveSheet.Range(\"A1:C11\"), , xlYes)\n"
-                                   ".Name = \"Weekly\"\n.TableStyle = \"TableStyleMedium9\"\n"
-                                   ".ListColumns.Add.Name = \"Profit\"\n"
-                                   ".ListColumns(\"Profit\").DataBodyRange.Formula = \"=[@Sales]-[@COGS]\"\n"
-                                   ".ShowTotals = True\nEnd With")));
+    ASSERT_NO_FATAL_FAILURE(answer_with(QStringLiteral(
+        "With ActiveSheet.ListObjects.Add(xlSrcRange, ActiveSheet.Range(\"A1:C11\"), , xlYes)\n"
+        ".Name = \"Weekly\"\n.TableStyle = \"TableStyleMedium9\"\n"
+        ".ListColumns.Add.Name = \"Profit\"\n"
+        ".ListColumns(\"Profit\").DataBodyRange.Formula = \"=[@Sales]-[@COGS]\"\n"
+        ".ShowTotals = True\nEnd With")));
     const std::string made = tables();
     ASSERT_NE(made.find("TableStyleMedium9"), std::string::npos) << made;
     ASSERT_EQ(saved_parts("xl/tables/").size(), 1) << made;
