@@ -428,6 +428,31 @@ TEST_F(UndoTest, TheRestoredPivotTableKeepsItsDataFieldsOrder)
     EXPECT_EQ(saved_pivot_tables(), made);
 }
 
+// Two data fields, the table beside its data on the data's own sheet: the
+// engine kept the first table's cache of the cells after undo took the table
+// away, and the saved file of the table undo and redo brought back had two
+// caches and no table.
+TEST_F(UndoTest, TheRestoredPivotTableBesideItsDataIsSaved)
+{
+    load(QStringLiteral("Invoices.xlsx"));
+    ASSERT_NO_FATAL_FAILURE(answer_with(QStringLiteral(
+        "Dim pt As PivotTable\n"
+        "Set pt = ThisWorkbook.PivotCaches.Create(xlDatabase, Worksheets(\"Sheet1\").Range(\"A1\")"
+        ".CurrentRegion).CreatePivotTable(Worksheets(\"Sheet1\").Range(\"I3\"), \"ProductOrders\")\n"
+        "pt.PivotFields(\"Product\").Orientation = xlRowField\n"
+        "pt.AddDataField pt.PivotFields(\"Sales\"), \"Sales Total\", xlSum\n"
+        "pt.AddDataField pt.PivotFields(\"Units\"), \"Units Total\", xlSum")));
+    const std::string made = saved_pivot_tables();
+    ASSERT_NE(made.find("<location ref=\"I3:K9\""), std::string::npos) << made;
+    for (int round = 1; round <= 2; ++round) {
+        handler->undo_operation();
+        EXPECT_EQ(saved_pivot_tables(), "") << "round " << round;
+        handler->redo_operation();
+        EXPECT_EQ(saved_pivot_tables(), made) << "round " << round;
+        EXPECT_EQ(saved_parts("xl/pivotCache/pivotCacheDefinition").size(), 1) << "round " << round;
+    }
+}
+
 // Dates grouped by months and years (the years a field the grouping adds),
 // and by months alone: the table comes back grouped so, a pivot table.
 TEST_F(UndoTest, TheRestoredPivotTableKeepsItsDateGroups)

@@ -518,8 +518,10 @@ Public Sub PlaceValues(orientation, position)
 End Sub
 
 Private Function ValuesInRows() As Boolean
+    Dim fields
     If mDataCount < 2 Or Not mSheet.getDataPilotTables().hasByName(mName) Then Exit Function
-    ValuesInRows = DataLayoutField(mSheet.getDataPilotTables().getByName(mName)).Orientation = com.sun.star.sheet.DataPilotFieldOrientation.ROW
+    fields = mSheet.getDataPilotTables().getByName(mName).getDataPilotFields()
+    ValuesInRows = fields.getByIndex(DataLayoutIndex(fields)).Orientation = com.sun.star.sheet.DataPilotFieldOrientation.ROW
 End Function
 
 ' PivotFields(name): a source field, or a data field by its caption; a source
@@ -1807,7 +1809,7 @@ Private Sub Rebuild(member As String)
     Next d
     ' Several data fields stand side by side, one column each, as in Excel (the
     ' engine would stack them in rows).
-    If mDataCount > 1 Then DataLayoutField(descriptor).Orientation = com.sun.star.sheet.DataPilotFieldOrientation.COLUMN
+    If mDataCount > 1 Then fields.getByIndex(DataLayoutIndex(fields)).Orientation = com.sun.star.sheet.DataPilotFieldOrientation.COLUMN
     origin.Sheet = mSheet.getRangeAddress().Sheet
     origin.Column = mDestination.Column - 1
     origin.Row = mDestination.Row - 1
@@ -2061,13 +2063,17 @@ Private Function ChartsShowingTable() As Collection
     Set ChartsShowingTable = charts
 End Function
 
-' The engine's field that places the data fields ("Data"), listed after the source's fields.
-Private Function DataLayoutField(descriptor)
-    Dim fields, i As Long
-    fields = descriptor.getDataPilotFields()
+' Where among a table's or a descriptor's `fields` the engine's field that
+' places the data fields ("Data") stands, after the source's fields. Its
+' place, not the field: the engine's Basic keeps a function's last result,
+' and a descriptor's field kept so kept the descriptor and its cache of the
+' source after the table had gone (a later table over the same cells was then
+' left out of the saved file).
+Private Function DataLayoutIndex(fields) As Long
+    Dim i As Long
     For i = fields.getCount() - 1 To mFieldCount Step -1
         If fields.getByIndex(i).getName() = "Data" Then
-            DataLayoutField = fields.getByIndex(i)
+            DataLayoutIndex = i
             Exit Function
         End If
     Next i
