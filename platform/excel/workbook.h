@@ -87,6 +87,12 @@ class Workbook
 
     VBProject vbProject() const;
 
+    // The workbook's names (Workbook.Names of the workbook's scope) made as
+    // `copy` has them, by the names of its sheets: each given the copy's
+    // definition, one the copy lacks removed. A name keeps the cells that use
+    // it where it is given a definition anew.
+    void takeNamesFrom(const Workbook& copy) const;
+
     bool operator==(const Workbook& other) const { return book_ == other.book_; }
 
   private:

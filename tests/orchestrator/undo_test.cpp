@@ -563,6 +563,37 @@ TEST_F(UndoTest, TheRestoredSheetKeepsItsTables)
     EXPECT_EQ(saved_parts("xl/tables/").size(), 1);
 }
 
+// Names an answer gave: undo takes them away (they stayed, their cells lost
+// as "#REF!"), redo brings them back with their cells (the formulas using one
+// read "#REF!").
+TEST_F(UndoTest, TheRestoredWorkbookKeepsItsNames)
+{
+    const auto names = [this] {
+        const QByteArray workbook = saved_parts("xl/workbook.xml").value(0);
+        const auto m = QRegularExpression(QStringLiteral("<definedNames>.*</definedNames>"))
+                           .match(QString::fromUtf8(workbook));
+        return m.captured().toStdString();
+    };
+    const auto total = [this] {
+        return handler->get_excel_handler()->workbook().worksheets().item(1).range(QStringLiteral("E1")).value();
+    };
+    ASSERT_EQ(names(), "");
+    ASSERT_NO_FATAL_FAILURE(answer_with(QStringLiteral(
+        "ThisWorkbook.Names.Add Name:=\"SalesData\", RefersTo:=\"=Sheet1!$B$2:$B$11\"\n"
+        "ThisWorkbook.Names.Add Name:=\"TaxRate\", RefersTo:=\"=0.08\"\n"
+        "Range(\"E1\").Formula = \"=SUM(SalesData)*(1+TaxRate)\"")));
+    const std::string made = names();
+    ASSERT_NE(made.find(">Sheet1!$B$2:$B$11<"), std::string::npos) << made;
+    const QVariant sum = total();
+    ASSERT_EQ(sum.metaType().id(), QMetaType::Double) << sum.toString().toStdString();
+    handler->undo_operation();
+    EXPECT_EQ(names(), "");
+    EXPECT_FALSE(total().isValid());
+    handler->redo_operation();
+    EXPECT_EQ(names(), made);
+    EXPECT_EQ(total(), sum);
+}
+
 TEST_F(UndoTest, NewChangeAfterUndoDropsTheUndoneSteps)
 {
     change_to(QStringLiteral("one"));

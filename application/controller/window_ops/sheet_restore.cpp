@@ -76,6 +76,9 @@ void restore_sheets(ExcelHandler& handler, const QString& copy_path, const QStri
         if (!held.contains(name, Qt::CaseInsensitive))
             if (auto sheet = workbook.worksheets().find(name))
                 sheet->remove();
+    // The names too: a name of a sheet taken or removed lost its cells, and
+    // one the copy lacks would stay.
+    workbook.takeNamesFrom(source);
 
     for (const auto& [sheet, formulas] : staying)
         formulas.write_back(sheet);

@@ -2,6 +2,7 @@
 // each is taken from the copy (in place of the sheet of that name, or at its
 // place in the copy's tab order), or removed when the copy lacks it; other
 // sheets are left alone, and the copy's active sheet becomes active again.
+// The workbook's names become the copy's.
 // Taking a sheet from another file turns its references to other sheets into
 // links to that file, and removing a sheet turns references to it into errors:
 // the formulas of the taken sheets and of the sheets that stay are written back

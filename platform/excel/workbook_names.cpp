@@ -1,0 +1,76 @@
+#include "platform/excel/workbook.h"
+
+#include "platform/excel/uno_bridge.h"
+
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/container/XNamed.hpp>
+#include <com/sun/star/sheet/XNamedRange.hpp>
+#include <com/sun/star/sheet/XNamedRanges.hpp>
+#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
+
+namespace xl
+{
+
+using namespace detail;
+
+namespace
+{
+
+Reference<css::sheet::XNamedRanges> namesOf(const BookState& book)
+{
+    return Reference<css::sheet::XNamedRanges>(
+        getProp<Reference<css::uno::XInterface>>(book.document, "NamedRanges"), UNO_QUERY_THROW);
+}
+
+// The sheet of `to` named as `from`'s sheet at `index`; the first where `to`
+// has none.
+sal_Int16 sameSheet(const BookState& from, const BookState& to, sal_Int32 index)
+{
+    const Reference<css::container::XIndexAccess> sheets(from.document->getSheets(), UNO_QUERY_THROW);
+    if (index < 0 || index >= sheets->getCount())
+        return 0;
+    const OUString name =
+        Reference<css::container::XNamed>(sheets->getByIndex(index), UNO_QUERY_THROW)->getName();
+    if (!to.document->getSheets()->hasByName(name))
+        return 0;
+    return sheetIndexOf(
+        Reference<css::sheet::XSpreadsheet>(to.document->getSheets()->getByName(name), UNO_QUERY_THROW));
+}
+
+} // namespace
+
+void Workbook::takeNamesFrom(const Workbook& copy) const
+{
+    ensureOpen(*book_);
+    ensureOpen(*copy.book_);
+    guarded(book_->app.get(), [&] {
+        const auto own = namesOf(*book_);
+        const Reference<css::container::XNameAccess> ownNames(own, UNO_QUERY_THROW);
+        const Reference<css::container::XNameAccess> theirs(namesOf(*copy.book_), UNO_QUERY_THROW);
+        for (const OUString& name : ownNames->getElementNames())
+            if (!theirs->hasByName(name))
+                own->removeByName(name);
+        for (const OUString& name : theirs->getElementNames()) {
+            const Reference<css::sheet::XNamedRange> from(theirs->getByName(name), UNO_QUERY_THROW);
+            css::table::CellAddress base = from->getReferencePosition();
+            base.Sheet = sameSheet(*copy.book_, *book_, base.Sheet);
+            if (!ownNames->hasByName(name)) {
+                own->addNewByName(name, from->getContent(), base, from->getType());
+                continue;
+            }
+            // Given anew in place: a name removed and made again leaves the
+            // formulas using it without it.
+            const Reference<css::sheet::XNamedRange> to(ownNames->getByName(name), UNO_QUERY_THROW);
+            if (to->getContent() != from->getContent())
+                to->setContent(from->getContent());
+            if (to->getType() != from->getType())
+                to->setType(from->getType());
+            const auto at = to->getReferencePosition();
+            if (at.Sheet != base.Sheet || at.Column != base.Column || at.Row != base.Row)
+                to->setReferencePosition(base);
+        }
+    });
+}
+
+} // namespace xl
