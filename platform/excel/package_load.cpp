@@ -18,6 +18,7 @@
 #include "platform/excel/hidden_names.h"
 #include "platform/excel/link_tips.h"
 #include "platform/excel/note_authors.h"
+#include "platform/excel/note_fonts.h"
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/outline_summary.h"
@@ -401,8 +402,11 @@ void mendLoadedPackage(const BookState& book, const QString& path)
             keepConditionStops(book, name, *xml);
             keepIconThresholds(book, name, *xml);
             keepPagePrintFlags(book, name, *xml);
-            if (const QString comments = commentsPartOf(*package, partName); !comments.isEmpty())
-                keepNoteAuthors(book, name, package->part(comments).value_or(QByteArray()));
+            if (const QString comments = commentsPartOf(*package, partName); !comments.isEmpty()) {
+                const QByteArray commentsXml = package->part(comments).value_or(QByteArray());
+                keepNoteAuthors(book, name, commentsXml);
+                keepNoteFonts(sheet, commentsXml);
+            }
             if (!xml->contains("pageMargins"))
                 excelMargins(book, sheet);
         }

@@ -594,6 +594,19 @@ TEST_F(UndoTest, TheRestoredWorkbookKeepsItsNames)
     EXPECT_EQ(total(), sum);
 }
 
+// A note an answer added, in Excel's Tahoma 9: redo brought it back in the
+// workbook's font at 11 pt.
+TEST_F(UndoTest, TheRestoredNoteKeepsItsFont)
+{
+    ASSERT_NO_FATAL_FAILURE(answer_with(QStringLiteral("Range(\"B8\").AddComment \"Best week\"")));
+    const std::string made = saved_parts("xl/comments").join().toStdString();
+    ASSERT_NE(made.find("<rFont val=\"Tahoma\"/>"), std::string::npos) << made;
+    handler->undo_operation();
+    EXPECT_EQ(saved_parts("xl/comments").join().toStdString(), "");
+    handler->redo_operation();
+    EXPECT_EQ(saved_parts("xl/comments").join().toStdString(), made);
+}
+
 TEST_F(UndoTest, NewChangeAfterUndoDropsTheUndoneSteps)
 {
     change_to(QStringLiteral("one"));

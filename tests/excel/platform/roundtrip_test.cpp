@@ -233,6 +233,46 @@ TEST_F(RoundTripFeatures, NoteAuthorStaysWithItsNote)
     }
 }
 
+// A note as Excel writes one: its author's name in bold, the text in Tahoma
+// 9 (the engine read the text without its fonts and saved it in the
+// workbook's font at 11 pt).
+TEST_F(RoundTripFeatures, NotesKeepTheirFonts)
+{
+    const QString file = copyOf(QStringLiteral("roundtrip_features.xlsx"));
+    editParts(file,
+              {{QStringLiteral("xl/comments/comment1.xml"), [](QByteArray& xml) {
+                    xml.replace("<text><t>Stored as typed</t></text>",
+                                "<text><r><rPr><b/><sz val=\"9\"/><color indexed=\"81\"/><rFont "
+                                "val=\"Tahoma\"/><family val=\"2\"/></rPr><t>Ann Lee:</t></r><r><rPr><sz "
+                                "val=\"9\"/><color indexed=\"81\"/><rFont val=\"Tahoma\"/><family "
+                                "val=\"2\"/></rPr><t xml:space=\"preserve\"> Stored as typed</t></r></text>");
+                }}});
+    saveWithoutChange(file);
+    const auto package = xl::ooxml::Package::open(file);
+    ASSERT_TRUE(package);
+    QString saved;
+    for (const QString& part : package->partNames())
+        if (part.startsWith(QLatin1String("xl/comments")))
+            saved += QString::fromUtf8(package->part(part).value_or(QByteArray()));
+    static const QRegularExpression run(QStringLiteral("<r><rPr>(.*?)</rPr><t[^>]*>([^<]*)</t></r>"));
+    QStringList runs; // each run's text, boldness, size and font
+    for (auto it = run.globalMatch(saved); it.hasNext();) {
+        const auto m = it.next();
+        const QString font = m.captured(1);
+        const auto value = [&](const char* element) {
+            return QRegularExpression(QStringLiteral("<%1 val=\"([^\"]*)\"").arg(QLatin1String(element)))
+                .match(font)
+                .captured(1);
+        };
+        runs << QStringList{m.captured(2), font.contains(QLatin1String("<b")) ? QStringLiteral("bold") : QString(),
+                            value("sz"), value("rFont")}
+                    .join(u'|');
+    }
+    EXPECT_EQ(runs.join(QStringLiteral(" / ")).toStdString(),
+              "Ann Lee:|bold|9|Tahoma /  Stored as typed||9|Tahoma")
+        << saved.toStdString();
+}
+
 // A chart is anchored as the file has it through saves (the engine saved
 // every chart as moving but not sizing with its cells).
 TEST_F(RoundTripFeatures, ChartAnchoringKeptAcrossSaves)
