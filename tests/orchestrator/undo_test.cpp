@@ -214,6 +214,27 @@ TEST_F(UndoTest, TheRestoredSheetKeepsItsView)
 // A chart put back keeps its trend line's label where the file placed it, in
 // the file's format (the engine reads neither, and the place, noted for the
 // save, stayed with the copy the sheet was taken from).
+// The sheet's active cell, a range selected around it, and the cell in its
+// top-left corner as the file had them: the restored sheet came back at A1.
+TEST_F(UndoTest, TheRestoredSheetKeepsItsSelection)
+{
+    const auto selection = [this] {
+        const QByteArray sheet = saved_parts("xl/worksheets/sheet1.xml").value(0);
+        static const QRegularExpression view(QStringLiteral("topLeftCell=\"[^\"]*\"|<selection [^>]*>"));
+        QStringList found;
+        for (auto it = view.globalMatch(QString::fromUtf8(sheet)); it.hasNext();)
+            found << it.next().captured();
+        return found.join(u' ').toStdString();
+    };
+    for (const char* workbook : {"vba_invoices.xlsx", "vba_shipping.xlsx"}) {
+        SCOPED_TRACE(workbook);
+        load(QLatin1String(workbook));
+        const std::string before = selection();
+        ASSERT_EQ(before.find("activeCell=\"A1\""), std::string::npos) << before;
+        expect_kept_through_undo_and_redo(selection, before);
+    }
+}
+
 TEST_F(UndoTest, TheRestoredChartKeepsItsTrendlineLabel)
 {
     load(QStringLiteral("trendline_label.xlsx"));

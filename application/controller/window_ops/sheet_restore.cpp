@@ -5,6 +5,7 @@
 #include "controller/window_ops/workbook_file.h"
 
 #include "platform/excel/chart.h"
+#include "platform/excel/excel_error.h"
 #include "platform/excel/window.h"
 
 #include <algorithm>
@@ -86,10 +87,11 @@ void restore_sheets(ExcelHandler& handler, const QString& copy_path, const QStri
         SheetContents::of(source.worksheets().item(name)).write_back(workbook.worksheets().item(name));
 
     // The sheets taken come in at the default view: each takes its frozen
-    // panes from the copy's file, and the window the zoom of the copy's active
-    // sheet. The engine freezes at the pixels of the rows and columns shown,
-    // which at another zoom than 100 % came out a row short: the panes are
-    // frozen at 100 %.
+    // panes and its active cell from the copy's file (the cell had gone to
+    // A1), shown from the same corner, and the window the zoom of the copy's
+    // active sheet. The engine
+    // freezes at the pixels of the rows and columns shown, which at another
+    // zoom than 100 % came out a row short: the panes are frozen at 100 %.
     const auto active = source.activeSheet();
     const QMap<QString, SheetView> views =
         sheet_views(copy_path, active ? taken + QStringList{active->name()} : taken);
@@ -98,14 +100,27 @@ void restore_sheets(ExcelHandler& handler, const QString& copy_path, const QStri
     for (const QString& name : taken) {
         const SheetView view = views.value(name);
         auto sheet = workbook.worksheets().find(name);
-        if (!sheet || sheet->visible() != xl::xlSheetVisible ||
-            (view.frozen_rows == 0 && view.frozen_columns == 0))
+        const bool frozen_panes = view.frozen_rows > 0 || view.frozen_columns > 0;
+        const bool cell_moved = view.active_cell.compare(QLatin1String("A1"), Qt::CaseInsensitive) != 0;
+        if (!sheet || sheet->visible() != xl::xlSheetVisible || (!frozen_panes && !cell_moved))
             continue;
-        if (!frozen)
-            window.setZoom(100);
-        frozen = true;
         sheet->activate();
-        window.freezePanes(view.frozen_rows, view.frozen_columns);
+        if (frozen_panes) {
+            if (!frozen)
+                window.setZoom(100);
+            frozen = true;
+            window.freezePanes(view.frozen_rows, view.frozen_columns);
+        }
+        if (cell_moved) {
+            try {
+                sheet->range(view.active_cell).select();
+                // Selected, the cell was scrolled into view.
+                if (!frozen_panes)
+                    window.scrollTo(sheet->range(view.top_left));
+            } catch (const xl::ExcelError&) {
+                // a cell the file names that the sheet cannot hold stays A1
+            }
+        }
     }
     if (active && views.contains(active->name()))
         window.setZoom(views.value(active->name()).zoom);

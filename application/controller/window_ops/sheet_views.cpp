@@ -13,6 +13,7 @@ namespace
 SheetView view_of(const QByteArray& sheet_xml)
 {
     SheetView view;
+    QString active_pane = QStringLiteral("topLeft");
     QXmlStreamReader r(sheet_xml);
     while (!r.atEnd()) {
         r.readNext();
@@ -22,12 +23,29 @@ SheetView view_of(const QByteArray& sheet_xml)
             if (const int zoom = r.attributes().value(QLatin1String("zoomScale")).toInt();
                 zoom >= 10 && zoom <= 400)
                 view.zoom = zoom;
+            if (const auto corner = r.attributes().value(QLatin1String("topLeftCell")); !corner.isEmpty())
+                view.top_left = corner.toString();
         } else if (r.name() == QLatin1String("pane")) {
             const auto state = r.attributes().value(QLatin1String("state"));
             if (state == QLatin1String("frozen") || state == QLatin1String("frozenSplit")) {
                 view.frozen_columns = qMax(0, r.attributes().value(QLatin1String("xSplit")).toInt());
                 view.frozen_rows = qMax(0, r.attributes().value(QLatin1String("ySplit")).toInt());
             }
+            if (const auto pane = r.attributes().value(QLatin1String("activePane")); !pane.isEmpty())
+                active_pane = pane.toString();
+        } else if (r.name() == QLatin1String("selection")) {
+            const auto pane = r.attributes().value(QLatin1String("pane"));
+            // Excel's active cell is the first range's first cell where none is given.
+            QString cell = r.attributes().value(QLatin1String("activeCell")).toString();
+            if (cell.isEmpty())
+                cell = r.attributes()
+                           .value(QLatin1String("sqref"))
+                           .toString()
+                           .section(u' ', 0, 0)
+                           .section(u':', 0, 0);
+            if ((pane.isEmpty() ? QStringLiteral("topLeft") : pane.toString()) == active_pane &&
+                !cell.isEmpty())
+                view.active_cell = cell;
         } else if (r.name() == QLatin1String("sheetData")) {
             break; // the views come before the cells
         }

@@ -1,5 +1,6 @@
 // How the sheets of a saved workbook are shown, as its file holds them: each
-// sheet's frozen rows and columns and its zoom (an .xlsx's sheet views). The
+// sheet's frozen rows and columns, its zoom, its active cell and the cell in
+// its top-left corner (an .xlsx's sheet views). The
 // engine keeps a sheet's view in the window, not in the sheet, so a sheet put
 // back from a copy comes in at the default view; undo gives it the view the
 // copy saved.
@@ -16,6 +17,8 @@ struct SheetView {
     int frozen_rows = 0;
     int frozen_columns = 0;
     int zoom = 100;
+    QString active_cell = QStringLiteral("A1"); // of the active pane's selection
+    QString top_left = QStringLiteral("A1");
 };
 
 // The views of the sheets named (only their parts are read: undo runs on the
