@@ -1,6 +1,7 @@
 #include "platform/excel/pivot_copies.h"
 
 #include "platform/excel/number_format_keys.h"
+#include "platform/excel/pivot_captions.h"
 
 #include <com/sun/star/beans/PropertyAttribute.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
@@ -497,6 +498,8 @@ void copyPivotTables(const BookState& from, const Reference<css::sheet::XSpreads
         if (madeOutput.EndRow - madeOutput.StartRow == output.EndRow - output.StartRow &&
             madeOutput.EndColumn - madeOutput.StartColumn == output.EndColumn - output.StartColumn) {
             copyNumberFormats(from, fromSheet, to, into, output);
+            // The engine's own texts of blank and all items laid out anew.
+            nameItemsAsExcel(into, Reference<css::sheet::XDataPilotDescriptor>(madeTable, UNO_QUERY_THROW));
             continue;
         }
         targets->removeByName(madeName);

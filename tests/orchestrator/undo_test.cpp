@@ -214,8 +214,9 @@ TEST_F(UndoTest, TheRestoredSheetKeepsItsView)
 // A chart put back keeps its trend line's label where the file placed it, in
 // the file's format (the engine reads neither, and the place, noted for the
 // save, stayed with the copy the sheet was taken from).
-// The sheet's active cell, a range selected around it, and the cell in its
-// top-left corner as the file had them: the restored sheet came back at A1.
+// The sheet's active cell, a range selected around it or from it, and the
+// cell in its top-left corner as the copy had them: the restored sheet came
+// back at A1.
 TEST_F(UndoTest, TheRestoredSheetKeepsItsSelection)
 {
     const auto selection = [this] {
@@ -226,9 +227,24 @@ TEST_F(UndoTest, TheRestoredSheetKeepsItsSelection)
             found << it.next().captured();
         return found.join(u' ').toStdString();
     };
-    for (const char* workbook : {"vba_invoices.xlsx", "vba_shipping.xlsx"}) {
-        SCOPED_TRACE(workbook);
-        load(QLatin1String(workbook));
+    const struct {
+        const char* workbook;
+        const char* selected; // by a macro before the change; none for the file's own
+    } cases[] = {
+        {"vba_invoices.xlsx", nullptr}, {"vba_shipping.xlsx", nullptr}, {"vba_weekly.xlsx", "B2:B6"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.workbook);
+        load(QLatin1String(c.workbook));
+        if (c.selected)
+            ASSERT_EQ(
+                OperationHandler::backend()
+                    ->inject_and_run_vba(*handler->get_excel_handler(),
+                                         QStringLiteral("Function OrvProbe()\nRange(\"%1\").Select\n"
+                                                        "OrvProbe = Array(\"success\", \"\")\nEnd Function\n")
+                                             .arg(QLatin1String(c.selected)),
+                                         "OrvProbe")
+                    .at(0),
+                "success");
         const std::string before = selection();
         ASSERT_EQ(before.find("activeCell=\"A1\""), std::string::npos) << before;
         expect_kept_through_undo_and_redo(selection, before);
@@ -474,6 +490,35 @@ TEST_F(UndoTest, TheRestoredPivotTableBesideItsDataIsSaved)
     }
 }
 
+// A page field showing all its items reads "(All)", as Excel has it, after the
+// redo too (the table made again showed the engine's "- all -").
+TEST_F(UndoTest, TheRestoredPivotTablesPageFieldReadsAll)
+{
+    load(QStringLiteral("Invoices.xlsx"));
+    ASSERT_NO_FATAL_FAILURE(answer_with(QStringLiteral(
+        "Dim ws As Worksheet, pt As PivotTable\n"
+        "Set ws = Worksheets.Add\nws.Name = \"ByProduct\"\n"
+        "Set pt = ThisWorkbook.PivotCaches.Create(xlDatabase, Worksheets(\"Sheet1\").Range(\"A1\")"
+        ".CurrentRegion).CreatePivotTable(ws.Range(\"A3\"), \"ByProduct\")\n"
+        "pt.PivotFields(\"Sales Rep\").Orientation = xlPageField\n"
+        "pt.PivotFields(\"Product\").Orientation = xlRowField\n"
+        "pt.AddDataField pt.PivotFields(\"Units\"), \"Orders\", xlCount")));
+    const auto page = [this] {
+        return handler->get_excel_handler()
+            ->workbook()
+            .worksheets()
+            .item(QStringLiteral("ByProduct"))
+            .range(QStringLiteral("B1"))
+            .value()
+            .toString()
+            .toStdString();
+    };
+    ASSERT_EQ(page(), "(All)");
+    handler->undo_operation();
+    handler->redo_operation();
+    EXPECT_EQ(page(), "(All)");
+}
+
 // Dates grouped by months and years (the years a field the grouping adds),
 // and by months alone: the table comes back grouped so, a pivot table.
 TEST_F(UndoTest, TheRestoredPivotTableKeepsItsDateGroups)
@@ -596,13 +641,18 @@ TEST_F(UndoTest, TheRestoredWorkbookKeepsItsNames)
         return m.captured().toStdString();
     };
     const auto total = [this] {
-        return handler->get_excel_handler()->workbook().worksheets().item(1).range(QStringLiteral("E1")).value();
+        return handler->get_excel_handler()
+            ->workbook()
+            .worksheets()
+            .item(1)
+            .range(QStringLiteral("E1"))
+            .value();
     };
     ASSERT_EQ(names(), "");
-    ASSERT_NO_FATAL_FAILURE(answer_with(QStringLiteral(
-        "ThisWorkbook.Names.Add Name:=\"SalesData\", RefersTo:=\"=Sheet1!$B$2:$B$11\"\n"
-        "ThisWorkbook.Names.Add Name:=\"TaxRate\", RefersTo:=\"=0.08\"\n"
-        "Range(\"E1\").Formula = \"=SUM(SalesData)*(1+TaxRate)\"")));
+    ASSERT_NO_FATAL_FAILURE(answer_with(
+        QStringLiteral("ThisWorkbook.Names.Add Name:=\"SalesData\", RefersTo:=\"=Sheet1!$B$2:$B$11\"\n"
+                       "ThisWorkbook.Names.Add Name:=\"TaxRate\", RefersTo:=\"=0.08\"\n"
+                       "Range(\"E1\").Formula = \"=SUM(SalesData)*(1+TaxRate)\"")));
     const std::string made = names();
     ASSERT_NE(made.find(">Sheet1!$B$2:$B$11<"), std::string::npos) << made;
     const QVariant sum = total();

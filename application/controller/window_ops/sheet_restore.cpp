@@ -101,7 +101,14 @@ void restore_sheets(ExcelHandler& handler, const QString& copy_path, const QStri
         const SheetView view = views.value(name);
         auto sheet = workbook.worksheets().find(name);
         const bool frozen_panes = view.frozen_rows > 0 || view.frozen_columns > 0;
-        const bool cell_moved = view.active_cell.compare(QLatin1String("A1"), Qt::CaseInsensitive) != 0;
+        // A range selected from its first cell is selected again; one around
+        // a cell inside it is the cell, which the note of the file's selection
+        // widens in the saved file as a load does.
+        const bool from_first =
+            !view.selected.contains(u' ') &&
+            view.selected.section(u':', 0, 0).compare(view.active_cell, Qt::CaseInsensitive) == 0;
+        const QString selection = from_first ? view.selected : view.active_cell;
+        const bool cell_moved = selection.compare(QLatin1String("A1"), Qt::CaseInsensitive) != 0;
         if (!sheet || sheet->visible() != xl::xlSheetVisible || (!frozen_panes && !cell_moved))
             continue;
         sheet->activate();
@@ -113,7 +120,7 @@ void restore_sheets(ExcelHandler& handler, const QString& copy_path, const QStri
         }
         if (cell_moved) {
             try {
-                sheet->range(view.active_cell).select();
+                sheet->range(selection).select();
                 // Selected, the cell was scrolled into view.
                 if (!frozen_panes)
                     window.scrollTo(sheet->range(view.top_left));

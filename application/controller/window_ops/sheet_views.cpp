@@ -44,8 +44,10 @@ SheetView view_of(const QByteArray& sheet_xml)
                            .section(u' ', 0, 0)
                            .section(u':', 0, 0);
             if ((pane.isEmpty() ? QStringLiteral("topLeft") : pane.toString()) == active_pane &&
-                !cell.isEmpty())
+                !cell.isEmpty()) {
                 view.active_cell = cell;
+                view.selected = r.attributes().value(QLatin1String("sqref")).toString();
+            }
         } else if (r.name() == QLatin1String("sheetData")) {
             break; // the views come before the cells
         }

@@ -18,6 +18,7 @@ struct SheetView {
     int frozen_columns = 0;
     int zoom = 100;
     QString active_cell = QStringLiteral("A1"); // of the active pane's selection
+    QString selected = QStringLiteral("A1");    // its ranges, areas apart by spaces
     QString top_left = QStringLiteral("A1");
 };
 
