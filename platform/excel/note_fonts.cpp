@@ -7,7 +7,7 @@
 #include <com/sun/star/awt/FontSlant.hpp>
 #include <com/sun/star/awt/FontUnderline.hpp>
 #include <com/sun/star/awt/FontWeight.hpp>
-#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/beans/XMultiPropertySet.hpp>
 #include <com/sun/star/sheet/XSheetAnnotation.hpp>
 #include <com/sun/star/sheet/XSheetAnnotationAnchor.hpp>
 #include <com/sun/star/sheet/XSheetAnnotationShapeSupplier.hpp>
@@ -121,20 +121,28 @@ std::vector<Note> readNotes(const QByteArray& xml)
     return notes;
 }
 
-void setFont(const Reference<css::beans::XPropertySet>& characters, const RunFont& font)
+// The run's font onto `characters` in one call (each setting lays the note's
+// text out anew); the names sorted, as the engine asks.
+void setFont(const Reference<css::beans::XMultiPropertySet>& characters, const RunFont& font)
 {
-    if (font.name)
-        characters->setPropertyValue("CharFontName", Any(toOU(*font.name)));
-    if (font.size)
-        characters->setPropertyValue("CharHeight", Any(float(*font.size)));
-    characters->setPropertyValue("CharWeight",
-                                 Any(font.bold ? css::awt::FontWeight::BOLD : css::awt::FontWeight::NORMAL));
-    characters->setPropertyValue("CharPosture",
-                                 Any(font.italic ? css::awt::FontSlant_ITALIC : css::awt::FontSlant_NONE));
-    characters->setPropertyValue("CharUnderline", Any(font.underline ? css::awt::FontUnderline::SINGLE
-                                                                     : css::awt::FontUnderline::NONE));
+    std::vector<OUString> names;
+    std::vector<Any> values;
+    const auto add = [&](const char* name, const Any& value) {
+        names.push_back(OUString::createFromAscii(name));
+        values.push_back(value);
+    };
     if (font.colour)
-        characters->setPropertyValue("CharColor", Any(*font.colour));
+        add("CharColor", Any(*font.colour));
+    if (font.name)
+        add("CharFontName", Any(toOU(*font.name)));
+    if (font.size)
+        add("CharHeight", Any(float(*font.size)));
+    add("CharPosture", Any(font.italic ? css::awt::FontSlant_ITALIC : css::awt::FontSlant_NONE));
+    add("CharUnderline",
+        Any(font.underline ? css::awt::FontUnderline::SINGLE : css::awt::FontUnderline::NONE));
+    add("CharWeight", Any(font.bold ? css::awt::FontWeight::BOLD : css::awt::FontWeight::NORMAL));
+    characters->setPropertyValues(Sequence<OUString>(names.data(), sal_Int32(names.size())),
+                                  Sequence<Any>(values.data(), sal_Int32(values.size())));
 }
 
 // Line ends as the engine holds a note's text: a file's "\r\n" is one break.
@@ -162,12 +170,17 @@ void keepNoteFonts(const Reference<css::sheet::XSpreadsheet>& sheet, const QByte
                 Reference<css::sheet::XSheetAnnotationAnchor>(
                     sheet->getCellByPosition(cell.firstColumn - 1, cell.firstRow - 1), UNO_QUERY_THROW)
                     ->getAnnotation();
-            const Reference<css::text::XText> text(
+            const auto shape =
                 Reference<css::sheet::XSheetAnnotationShapeSupplier>(annotation, UNO_QUERY_THROW)
-                    ->getAnnotationShape(),
-                UNO_QUERY_THROW);
+                    ->getAnnotationShape();
+            const Reference<css::text::XText> text(shape, UNO_QUERY_THROW);
             if (oneBreak(toQ(text->getString())) != oneBreak(whole))
                 continue;
+            // A note of one font takes it whole, in one call.
+            if (note.runs.size() == 1) {
+                setFont(Reference<css::beans::XMultiPropertySet>(shape, UNO_QUERY_THROW), *note.runs[0].font);
+                continue;
+            }
             const auto cursor = text->createTextCursor();
             cursor->gotoStart(false);
             for (const Run& run : note.runs) {
@@ -177,7 +190,7 @@ void keepNoteFonts(const Reference<css::sheet::XSpreadsheet>& sheet, const QByte
                     continue;
                 cursor->goRight(sal_Int16(std::min<qsizetype>(length, 32767)), true);
                 if (run.font)
-                    setFont(Reference<css::beans::XPropertySet>(cursor, UNO_QUERY_THROW), *run.font);
+                    setFont(Reference<css::beans::XMultiPropertySet>(cursor, UNO_QUERY_THROW), *run.font);
             }
         } catch (const std::exception&) {
         } catch (const css::uno::Exception&) {
