@@ -87,11 +87,11 @@ void restore_sheets(ExcelHandler& handler, const QString& copy_path, const QStri
         SheetContents::of(source.worksheets().item(name)).write_back(workbook.worksheets().item(name));
 
     // The sheets taken come in at the default view: each takes its frozen
-    // panes and its active cell from the copy's file (the cell had gone to
-    // A1), shown from the same corner, and the window the zoom of the copy's
-    // active sheet. The engine
-    // freezes at the pixels of the rows and columns shown, which at another
-    // zoom than 100 % came out a row short: the panes are frozen at 100 %.
+    // panes and its selection from the copy's file (A1 was selected), shown
+    // from the same corner, and the window the zoom of the copy's active
+    // sheet. The engine freezes at the pixels of the rows and columns shown,
+    // which at another zoom than 100 % came out a row short: the panes are
+    // frozen at 100 %.
     const auto active = source.activeSheet();
     const QMap<QString, SheetView> views =
         sheet_views(copy_path, active ? taken + QStringList{active->name()} : taken);
@@ -101,13 +101,7 @@ void restore_sheets(ExcelHandler& handler, const QString& copy_path, const QStri
         const SheetView view = views.value(name);
         auto sheet = workbook.worksheets().find(name);
         const bool frozen_panes = view.frozen_rows > 0 || view.frozen_columns > 0;
-        // A range selected from its first cell is selected again; one around
-        // a cell inside it is the cell, which the note of the file's selection
-        // widens in the saved file as a load does.
-        const bool from_first =
-            !view.selected.contains(u' ') &&
-            view.selected.section(u':', 0, 0).compare(view.active_cell, Qt::CaseInsensitive) == 0;
-        const QString selection = from_first ? view.selected : view.active_cell;
+        const QString selection = view.selection();
         const bool cell_moved = selection.compare(QLatin1String("A1"), Qt::CaseInsensitive) != 0;
         if (!sheet || sheet->visible() != xl::xlSheetVisible || (!frozen_panes && !cell_moved))
             continue;

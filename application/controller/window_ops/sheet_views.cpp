@@ -57,6 +57,13 @@ SheetView view_of(const QByteArray& sheet_xml)
 
 } // namespace
 
+QString SheetView::selection() const
+{
+    const bool from_first = !selected.contains(u' ') &&
+                            selected.section(u':', 0, 0).compare(active_cell, Qt::CaseInsensitive) == 0;
+    return from_first ? selected : active_cell;
+}
+
 QMap<QString, SheetView> sheet_views(const QString& file, const QStringList& sheets)
 {
     QMap<QString, SheetView> views;

@@ -20,6 +20,11 @@ struct SheetView {
     QString active_cell = QStringLiteral("A1"); // of the active pane's selection
     QString selected = QStringLiteral("A1");    // its ranges, areas apart by spaces
     QString top_left = QStringLiteral("A1");
+
+    // What to select to show the view's selection: a range selected from its
+    // first cell, else the active cell alone (a load notes a range around it,
+    // which the saves write back).
+    QString selection() const;
 };
 
 // The views of the sheets named (only their parts are read: undo runs on the
