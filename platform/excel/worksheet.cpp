@@ -6,6 +6,7 @@
 #include "platform/excel/list_object.h"
 #include "platform/excel/page_style_copy.h"
 #include "platform/excel/list_object_copies.h"
+#include "platform/excel/outer_format_copies.h"
 #include "platform/excel/pivot_copies.h"
 #include "platform/excel/sheet_tables.h"
 #include "platform/excel/range.h"
@@ -183,6 +184,7 @@ Worksheet Worksheet::copy(const std::optional<Worksheet>& before, const std::opt
                     Reference<css::container::XIndexAccess> list(sheets, UNO_QUERY_THROW);
                     const Reference<css::sheet::XSpreadsheet> imported(list->getByIndex(at), UNO_QUERY_THROW);
                     copyPageStyle(*state_->book, state_->sheet, *target, imported);
+                    detail::copyOuterFormats(*state_->book, state_->sheet, *target, imported);
                     detail::copyListObjects(*state_->book, state_->sheet, *target, imported);
                     detail::copyPivotTables(*state_->book, state_->sheet, *target, imported);
                     Reference<css::container::XNamed>(imported, UNO_QUERY_THROW)->setName(toOU(copyName));

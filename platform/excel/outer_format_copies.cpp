@@ -1,0 +1,98 @@
+#include "platform/excel/outer_format_copies.h"
+
+#include "platform/excel/number_format_keys.h"
+
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/sheet/XCellRangeAddressable.hpp>
+#include <com/sun/star/sheet/XSheetCellCursor.hpp>
+#include <com/sun/star/sheet/XSheetCellRanges.hpp>
+#include <com/sun/star/sheet/XUniqueCellFormatRangesSupplier.hpp>
+#include <com/sun/star/sheet/XUsedAreaCursor.hpp>
+#include <com/sun/star/table/CellRangeAddress.hpp>
+
+namespace xl::detail
+{
+
+namespace
+{
+
+// What a cell's format is made of, as Excel's formats go, but its number
+// format (a key of its own document's).
+constexpr const char* formatProperties[] = {"CellBackColor",  "IsCellBackgroundTransparent",
+                                            "CharColor",      "CharFontName",
+                                            "CharHeight",     "CharWeight",
+                                            "CharPosture",    "CharUnderline",
+                                            "CharStrikeout",  "HoriJustify",
+                                            "VertJustify",    "IsTextWrapped",
+                                            "ShrinkToFit",    "RotateAngle",
+                                            "CellProtection", "TopBorder",
+                                            "BottomBorder",   "LeftBorder",
+                                            "RightBorder"};
+
+Reference<css::beans::XPropertySet> cellsOf(const Reference<css::sheet::XSpreadsheet>& sheet,
+                                            const css::table::CellRangeAddress& block)
+{
+    return Reference<css::beans::XPropertySet>(
+        sheet->getCellRangeByPosition(block.StartColumn, block.StartRow, block.EndColumn, block.EndRow),
+        UNO_QUERY_THROW);
+}
+
+// Each block of `region` on `fromSheet` whose format differs from the same
+// cells' on `into` given it.
+void copyRegion(const BookState& from, const Reference<css::sheet::XSpreadsheet>& fromSheet,
+                const BookState& to, const Reference<css::sheet::XSpreadsheet>& into,
+                const css::table::CellRangeAddress& region)
+{
+    const Reference<css::container::XIndexAccess> groups(
+        Reference<css::sheet::XUniqueCellFormatRangesSupplier>(cellsOf(fromSheet, region), UNO_QUERY_THROW)
+            ->getUniqueCellFormatRanges(),
+        UNO_QUERY_THROW);
+    for (sal_Int32 g = 0; g < groups->getCount(); ++g) {
+        const auto blocks = Reference<css::sheet::XSheetCellRanges>(groups->getByIndex(g), UNO_QUERY_THROW)
+                                ->getRangeAddresses();
+        if (!blocks.hasElements())
+            continue;
+        const auto format = cellsOf(fromSheet, blocks[0]);
+        sal_Int32 key = 0;
+        format->getPropertyValue("NumberFormat") >>= key;
+        const Any madeKey(formatKeyIn(from, to, key));
+        for (const auto& block : blocks) {
+            const auto made = cellsOf(into, block);
+            for (const char* property : formatProperties) {
+                try {
+                    const OUString name = OUString::createFromAscii(property);
+                    const Any value = format->getPropertyValue(name);
+                    // Cells of several formats on `into` read as none: set then.
+                    if (made->getPropertyValue(name) != value)
+                        made->setPropertyValue(name, value);
+                } catch (const css::uno::Exception&) {
+                }
+            }
+            if (made->getPropertyValue("NumberFormat") != madeKey)
+                made->setPropertyValue("NumberFormat", madeKey);
+        }
+    }
+}
+
+} // namespace
+
+void copyOuterFormats(const BookState& from, const Reference<css::sheet::XSpreadsheet>& fromSheet,
+                      const BookState& to, const Reference<css::sheet::XSpreadsheet>& into)
+{
+    const Reference<css::sheet::XSheetCellCursor> cursor = fromSheet->createCursor();
+    Reference<css::sheet::XUsedAreaCursor>(cursor, UNO_QUERY_THROW)->gotoEndOfUsedArea(false);
+    const auto end = Reference<css::sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW)->getRangeAddress();
+    const auto whole =
+        Reference<css::sheet::XCellRangeAddressable>(fromSheet, UNO_QUERY_THROW)->getRangeAddress();
+    const sal_Int16 sheet =
+        Reference<css::sheet::XCellRangeAddressable>(into, UNO_QUERY_THROW)->getRangeAddress().Sheet;
+    if (end.EndColumn < whole.EndColumn)
+        copyRegion(from, fromSheet, to, into,
+                   css::table::CellRangeAddress(sheet, end.EndColumn + 1, 0, whole.EndColumn, whole.EndRow));
+    if (end.EndRow < whole.EndRow)
+        copyRegion(from, fromSheet, to, into,
+                   css::table::CellRangeAddress(sheet, 0, end.EndRow + 1, end.EndColumn, whole.EndRow));
+}
+
+} // namespace xl::detail
