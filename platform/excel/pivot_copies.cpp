@@ -1,6 +1,6 @@
 #include "platform/excel/pivot_copies.h"
 
-#include "platform/excel/number_format_keys.h"
+#include "platform/excel/cell_format_copies.h"
 #include "platform/excel/pivot_captions.h"
 
 #include <com/sun/star/beans/PropertyAttribute.hpp>
@@ -23,10 +23,8 @@
 #include <com/sun/star/sheet/XDataPilotTable2.hpp>
 #include <com/sun/star/sheet/XDataPilotTables.hpp>
 #include <com/sun/star/sheet/XDataPilotTablesSupplier.hpp>
-#include <com/sun/star/sheet/XSheetCellRanges.hpp>
 #include <com/sun/star/sheet/XSheetOperation.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
-#include <com/sun/star/sheet/XUniqueCellFormatRangesSupplier.hpp>
 #include <com/sun/star/table/CellAddress.hpp>
 
 #include <algorithm>
@@ -341,39 +339,6 @@ bool copyRoles(const Reference<css::sheet::XDataPilotTable>& table,
     return true;
 }
 
-// The number formats of the table's cells in `fromSheet` onto the same cells
-// of `into`: the engine's new table formats its values its own way, where a
-// macro had formatted them (DataBodyRange.NumberFormat).
-void copyNumberFormats(const BookState& from, const Reference<css::sheet::XSpreadsheet>& fromSheet,
-                       const BookState& to, const Reference<css::sheet::XSpreadsheet>& into,
-                       const css::table::CellRangeAddress& cells)
-{
-    const Reference<css::container::XIndexAccess> groups(
-        Reference<css::sheet::XUniqueCellFormatRangesSupplier>(
-            fromSheet->getCellRangeByPosition(cells.StartColumn, cells.StartRow, cells.EndColumn,
-                                              cells.EndRow),
-            UNO_QUERY_THROW)
-            ->getUniqueCellFormatRanges(),
-        UNO_QUERY_THROW);
-    for (sal_Int32 i = 0; i < groups->getCount(); ++i) {
-        const auto blocks = Reference<css::sheet::XSheetCellRanges>(groups->getByIndex(i), UNO_QUERY_THROW)
-                                ->getRangeAddresses();
-        if (!blocks.hasElements())
-            continue;
-        sal_Int32 key = 0;
-        Reference<css::beans::XPropertySet>(
-            fromSheet->getCellByPosition(blocks[0].StartColumn, blocks[0].StartRow), UNO_QUERY_THROW)
-            ->getPropertyValue("NumberFormat") >>= key;
-        const Any madeKey(formatKeyIn(from, to, key));
-        for (const auto& block : blocks)
-            Reference<css::beans::XPropertySet>(into->getCellRangeByPosition(block.StartColumn,
-                                                                             block.StartRow, block.EndColumn,
-                                                                             block.EndRow),
-                                                UNO_QUERY_THROW)
-                ->setPropertyValue("NumberFormat", madeKey);
-    }
-}
-
 // Whether two tables have as many row, column, page and data fields.
 bool sameRoles(const Reference<css::sheet::XDataPilotDescriptor>& a,
                const Reference<css::sheet::XDataPilotDescriptor>& b)
@@ -497,7 +462,9 @@ void copyPivotTables(const BookState& from, const Reference<css::sheet::XSpreads
             Reference<css::sheet::XDataPilotTable>(madeTable, UNO_QUERY_THROW)->getOutputRange();
         if (madeOutput.EndRow - madeOutput.StartRow == output.EndRow - output.StartRow &&
             madeOutput.EndColumn - madeOutput.StartColumn == output.EndColumn - output.StartColumn) {
-            copyNumberFormats(from, fromSheet, to, into, output);
+            // The engine's new table formats its values its own way, where a
+            // macro had formatted them (DataBodyRange.NumberFormat).
+            copyCellFormats(from, fromSheet, to, into, output, FormatParts::NumberFormats);
             // The engine's own texts of blank and all items laid out anew.
             nameItemsAsExcel(into, Reference<css::sheet::XDataPilotDescriptor>(madeTable, UNO_QUERY_THROW));
             continue;

@@ -6,7 +6,7 @@
 #include "platform/excel/list_object.h"
 #include "platform/excel/page_style_copy.h"
 #include "platform/excel/list_object_copies.h"
-#include "platform/excel/outer_format_copies.h"
+#include "platform/excel/cell_format_copies.h"
 #include "platform/excel/pivot_copies.h"
 #include "platform/excel/sheet_tables.h"
 #include "platform/excel/range.h"

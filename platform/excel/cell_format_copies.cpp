@@ -1,4 +1,4 @@
-#include "platform/excel/outer_format_copies.h"
+#include "platform/excel/cell_format_copies.h"
 
 #include "platform/excel/number_format_keys.h"
 
@@ -38,11 +38,11 @@ Reference<css::beans::XPropertySet> cellsOf(const Reference<css::sheet::XSpreads
         UNO_QUERY_THROW);
 }
 
-// Each block of `region` on `fromSheet` whose format differs from the same
-// cells' on `into` given it.
-void copyRegion(const BookState& from, const Reference<css::sheet::XSpreadsheet>& fromSheet,
-                const BookState& to, const Reference<css::sheet::XSpreadsheet>& into,
-                const css::table::CellRangeAddress& region)
+} // namespace
+
+void copyCellFormats(const BookState& from, const Reference<css::sheet::XSpreadsheet>& fromSheet,
+                     const BookState& to, const Reference<css::sheet::XSpreadsheet>& into,
+                     const css::table::CellRangeAddress& region, FormatParts parts)
 {
     const Reference<css::container::XIndexAccess> groups(
         Reference<css::sheet::XUniqueCellFormatRangesSupplier>(cellsOf(fromSheet, region), UNO_QUERY_THROW)
@@ -60,6 +60,8 @@ void copyRegion(const BookState& from, const Reference<css::sheet::XSpreadsheet>
         for (const auto& block : blocks) {
             const auto made = cellsOf(into, block);
             for (const char* property : formatProperties) {
+                if (parts != FormatParts::All)
+                    break;
                 try {
                     const OUString name = OUString::createFromAscii(property);
                     const Any value = format->getPropertyValue(name);
@@ -75,8 +77,6 @@ void copyRegion(const BookState& from, const Reference<css::sheet::XSpreadsheet>
     }
 }
 
-} // namespace
-
 void copyOuterFormats(const BookState& from, const Reference<css::sheet::XSpreadsheet>& fromSheet,
                       const BookState& to, const Reference<css::sheet::XSpreadsheet>& into)
 {
@@ -88,11 +88,14 @@ void copyOuterFormats(const BookState& from, const Reference<css::sheet::XSpread
     const sal_Int16 sheet =
         Reference<css::sheet::XCellRangeAddressable>(into, UNO_QUERY_THROW)->getRangeAddress().Sheet;
     if (end.EndColumn < whole.EndColumn)
-        copyRegion(from, fromSheet, to, into,
-                   css::table::CellRangeAddress(sheet, end.EndColumn + 1, 0, whole.EndColumn, whole.EndRow));
+        copyCellFormats(
+            from, fromSheet, to, into,
+            css::table::CellRangeAddress(sheet, end.EndColumn + 1, 0, whole.EndColumn, whole.EndRow),
+            FormatParts::All);
     if (end.EndRow < whole.EndRow)
-        copyRegion(from, fromSheet, to, into,
-                   css::table::CellRangeAddress(sheet, 0, end.EndRow + 1, end.EndColumn, whole.EndRow));
+        copyCellFormats(from, fromSheet, to, into,
+                        css::table::CellRangeAddress(sheet, 0, end.EndRow + 1, end.EndColumn, whole.EndRow),
+                        FormatParts::All);
 }
 
 } // namespace xl::detail
