@@ -64,14 +64,6 @@ std::vector<GrowingCells> growingCells(const Reference<css::sheet::XSpreadsheet>
     return found;
 }
 
-css::table::CellAddress usedAreaEnd(const Reference<css::sheet::XSpreadsheet>& sheet)
-{
-    const Reference<css::sheet::XSheetCellCursor> cursor = sheet->createCursor();
-    Reference<css::sheet::XUsedAreaCursor>(cursor, UNO_QUERY_THROW)->gotoEndOfUsedArea(false);
-    const auto end = Reference<css::sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW)->getRangeAddress();
-    return {end.Sheet, end.EndColumn, end.EndRow};
-}
-
 sal_Int32 columnsWidth(const Reference<css::sheet::XSpreadsheet>& sheet, sal_Int32 first, sal_Int32 last)
 {
     css::awt::Size size;

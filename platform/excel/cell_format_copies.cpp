@@ -5,10 +5,8 @@
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
-#include <com/sun/star/sheet/XSheetCellCursor.hpp>
 #include <com/sun/star/sheet/XSheetCellRanges.hpp>
 #include <com/sun/star/sheet/XUniqueCellFormatRangesSupplier.hpp>
-#include <com/sun/star/sheet/XUsedAreaCursor.hpp>
 #include <com/sun/star/table/CellRangeAddress.hpp>
 
 namespace xl::detail
@@ -80,21 +78,17 @@ void copyCellFormats(const BookState& from, const Reference<css::sheet::XSpreads
 void copyOuterFormats(const BookState& from, const Reference<css::sheet::XSpreadsheet>& fromSheet,
                       const BookState& to, const Reference<css::sheet::XSpreadsheet>& into)
 {
-    const Reference<css::sheet::XSheetCellCursor> cursor = fromSheet->createCursor();
-    Reference<css::sheet::XUsedAreaCursor>(cursor, UNO_QUERY_THROW)->gotoEndOfUsedArea(false);
-    const auto end = Reference<css::sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW)->getRangeAddress();
+    const auto end = usedAreaEnd(fromSheet);
     const auto whole =
         Reference<css::sheet::XCellRangeAddressable>(fromSheet, UNO_QUERY_THROW)->getRangeAddress();
-    const sal_Int16 sheet =
-        Reference<css::sheet::XCellRangeAddressable>(into, UNO_QUERY_THROW)->getRangeAddress().Sheet;
-    if (end.EndColumn < whole.EndColumn)
-        copyCellFormats(
-            from, fromSheet, to, into,
-            css::table::CellRangeAddress(sheet, end.EndColumn + 1, 0, whole.EndColumn, whole.EndRow),
-            FormatParts::All);
-    if (end.EndRow < whole.EndRow)
+    const sal_Int16 sheet = sheetIndexOf(into);
+    if (end.Column < whole.EndColumn)
         copyCellFormats(from, fromSheet, to, into,
-                        css::table::CellRangeAddress(sheet, 0, end.EndRow + 1, end.EndColumn, whole.EndRow),
+                        css::table::CellRangeAddress(sheet, end.Column + 1, 0, whole.EndColumn, whole.EndRow),
+                        FormatParts::All);
+    if (end.Row < whole.EndRow)
+        copyCellFormats(from, fromSheet, to, into,
+                        css::table::CellRangeAddress(sheet, 0, end.Row + 1, end.Column, whole.EndRow),
                         FormatParts::All);
 }
 

@@ -69,13 +69,10 @@ sourceIn(const BookState& from, const Reference<css::sheet::XSpreadsheet>& fromS
         source.Sheet = sheetIndexOf(into);
         return source;
     }
-    const Reference<css::container::XIndexAccess> fromSheets(from.document->getSheets(), UNO_QUERY_THROW);
-    const OUString name =
-        Reference<css::container::XNamed>(fromSheets->getByIndex(source.Sheet), UNO_QUERY_THROW)->getName();
-    if (!to.document->getSheets()->hasByName(name))
+    const auto same = sameSheetIn(from, source.Sheet, to);
+    if (!same)
         return std::nullopt;
-    source.Sheet = sheetIndexOf(
-        Reference<css::sheet::XSpreadsheet>(to.document->getSheets()->getByName(name), UNO_QUERY_THROW));
+    source.Sheet = *same;
     return source;
 }
 

@@ -5,7 +5,11 @@
 #include <QDateTime>
 #include <QUrl>
 
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
+#include <com/sun/star/sheet/XSheetCellCursor.hpp>
+#include <com/sun/star/sheet/XUsedAreaCursor.hpp>
 #include <com/sun/star/uno/TypeClass.hpp>
 
 #include <cmath>
@@ -64,6 +68,27 @@ QString localPath(const OUString& url)
 sal_Int16 sheetIndexOf(const Reference<css::sheet::XSpreadsheet>& sheet)
 {
     return Reference<css::sheet::XCellRangeAddressable>(sheet, UNO_QUERY_THROW)->getRangeAddress().Sheet;
+}
+
+std::optional<sal_Int16> sameSheetIn(const BookState& from, sal_Int32 index, const BookState& to)
+{
+    const Reference<css::container::XIndexAccess> sheets(from.document->getSheets(), UNO_QUERY_THROW);
+    if (index < 0 || index >= sheets->getCount())
+        return std::nullopt;
+    const OUString name =
+        Reference<css::container::XNamed>(sheets->getByIndex(index), UNO_QUERY_THROW)->getName();
+    if (!to.document->getSheets()->hasByName(name))
+        return std::nullopt;
+    return sheetIndexOf(
+        Reference<css::sheet::XSpreadsheet>(to.document->getSheets()->getByName(name), UNO_QUERY_THROW));
+}
+
+css::table::CellAddress usedAreaEnd(const Reference<css::sheet::XSpreadsheet>& sheet)
+{
+    const Reference<css::sheet::XSheetCellCursor> cursor = sheet->createCursor();
+    Reference<css::sheet::XUsedAreaCursor>(cursor, UNO_QUERY_THROW)->gotoEndOfUsedArea(false);
+    const auto end = Reference<css::sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW)->getRangeAddress();
+    return {end.Sheet, end.EndColumn, end.EndRow};
 }
 
 void ensureAlive(const AppState& app)

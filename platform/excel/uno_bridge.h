@@ -22,6 +22,7 @@
 #include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
+#include <com/sun/star/table/CellAddress.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
 #include <com/sun/star/uno/Exception.hpp>
 #include <com/sun/star/uno/RuntimeException.hpp>
@@ -32,6 +33,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace xl::detail
@@ -98,7 +100,7 @@ struct BookState {
     mutable bool fileCalculatesByHand = false;
     mutable bool fileSkipsCalculationOnSave = false;
     mutable bool fileNamesNoIterationChange = false;
-    mutable bool vbaMode = false;   // VBA compatibility switched on (set where a macro is put in)
+    mutable bool vbaMode = false; // VBA compatibility switched on (set where a macro is put in)
     // The document's "Standard" Basic library once looked up: finding it again
     // costs several calls into the engine, and a document keeps its library.
     mutable Reference<css::container::XNameContainer> vbaLibrary;
@@ -153,6 +155,11 @@ QString localPath(const OUString& url);
 void ensureAlive(const AppState& app);
 // A sheet's place among its document's sheets, from 0.
 sal_Int16 sheetIndexOf(const Reference<css::sheet::XSpreadsheet>& sheet);
+// The place in `to` of the sheet named as `from`'s sheet at `index`; none
+// where `to` has no sheet of that name.
+std::optional<sal_Int16> sameSheetIn(const BookState& from, sal_Int32 index, const BookState& to);
+// The last cell of the sheet's used area.
+css::table::CellAddress usedAreaEnd(const Reference<css::sheet::XSpreadsheet>& sheet);
 void ensureOpen(const BookState& book);
 
 // Runs one engine call and translates its failures.

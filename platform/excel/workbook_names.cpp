@@ -2,9 +2,7 @@
 
 #include "platform/excel/uno_bridge.h"
 
-#include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
-#include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/sheet/XNamedRange.hpp>
 #include <com/sun/star/sheet/XNamedRanges.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
@@ -23,21 +21,6 @@ Reference<css::sheet::XNamedRanges> namesOf(const BookState& book)
         getProp<Reference<css::uno::XInterface>>(book.document, "NamedRanges"), UNO_QUERY_THROW);
 }
 
-// The sheet of `to` named as `from`'s sheet at `index`; the first where `to`
-// has none.
-sal_Int16 sameSheet(const BookState& from, const BookState& to, sal_Int32 index)
-{
-    const Reference<css::container::XIndexAccess> sheets(from.document->getSheets(), UNO_QUERY_THROW);
-    if (index < 0 || index >= sheets->getCount())
-        return 0;
-    const OUString name =
-        Reference<css::container::XNamed>(sheets->getByIndex(index), UNO_QUERY_THROW)->getName();
-    if (!to.document->getSheets()->hasByName(name))
-        return 0;
-    return sheetIndexOf(
-        Reference<css::sheet::XSpreadsheet>(to.document->getSheets()->getByName(name), UNO_QUERY_THROW));
-}
-
 } // namespace
 
 void Workbook::takeNamesFrom(const Workbook& copy) const
@@ -54,7 +37,8 @@ void Workbook::takeNamesFrom(const Workbook& copy) const
         for (const OUString& name : theirs->getElementNames()) {
             const Reference<css::sheet::XNamedRange> from(theirs->getByName(name), UNO_QUERY_THROW);
             css::table::CellAddress base = from->getReferencePosition();
-            base.Sheet = sameSheet(*copy.book_, *book_, base.Sheet);
+            // Relative to the sheet of the same name; the first where there is none.
+            base.Sheet = sameSheetIn(*copy.book_, base.Sheet, *book_).value_or(0);
             if (!ownNames->hasByName(name)) {
                 own->addNewByName(name, from->getContent(), base, from->getType());
                 continue;
