@@ -365,7 +365,7 @@ bool repairStyleNames(const OwnNotes& notes, ooxml::Package& package)
 
 } // namespace
 
-void repairSavedPackage(const BookState& book, const QString& path, const QString& target)
+void repairSavedPackage(const BookState& book, const QString& path, const QString& target, SavedNotes saved)
 {
     auto package = ooxml::Package::open(path, true);
     if (!package)
@@ -534,51 +534,52 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
     }
     // Last: the sheets' parts are worksheets' for every repair before.
     changed = writeChartSheets(notes, *package) || changed;
-    changed = dropOwnProperties(*package, {tableStylePropertyPrefix,
-                                           autoFilterPropertyPrefix,
-                                           themePropertyPrefix,
-                                           gridlinesPropertyPrefix,
-                                           headingsPropertyPrefix,
-                                           zerosPropertyPrefix,
-                                           formulasPropertyPrefix,
-                                           selectionPropertyPrefix,
-                                           protectionAllowsPropertyPrefix,
-                                           pivotStylePropertyPrefix,
-                                           pivotStripesPropertyPrefix,
-                                           pivotLayoutPropertyPrefix,
-                                           pivotRowHeaderPropertyPrefix,
-                                           pivotColumnHeaderPropertyPrefix,
-                                           pivotWidthsPropertyPrefix,
-                                           pivotRepeatPropertyPrefix,
-                                           dataBarsPropertyPrefix,
-                                           dataBarsFromLowestPropertyPrefix,
-                                           chartNamePropertyPrefix,
-                                           textAxisPropertyPrefix,
-                                           axisSkipsPropertyPrefix,
-                                           markerFillPropertyPrefix,
-                                           markerBorderPropertyPrefix,
-                                           smoothPropertyPrefix,
-                                           trendlineLabelPlacesPropertyPrefix,
-                                           headerMarginsPropertyPrefix,
-                                           linkTipPropertyPrefix,
-                                           centerAcrossProperty,
-                                           veryHiddenPropertyPrefix,
-                                           chartSheetPropertyPrefix,
-                                           workbookProtectionProperty,
-                                           outlinePropertyPrefix,
-                                           noteAuthorPropertyPrefix,
-                                           tabColorPropertyPrefix,
-                                           hiddenNamePropertyPrefix,
-                                           calculatedColumnsPropertyPrefix,
-                                           conditionStopsPropertyPrefix,
-                                           iconThresholdsPropertyPrefix,
-                                           pagePrintFlagsPropertyPrefix,
-                                           quotePrefixProperty,
-                                           patternFillProperty,
-                                           normalStyleNameProperty,
-                                           tableOrderPropertyPrefix,
-                                           excelGeometryPropertyPrefix}) ||
-              changed;
+    if (saved == SavedNotes::Dropped)
+        changed = dropOwnProperties(*package, {tableStylePropertyPrefix,
+                                               autoFilterPropertyPrefix,
+                                               themePropertyPrefix,
+                                               gridlinesPropertyPrefix,
+                                               headingsPropertyPrefix,
+                                               zerosPropertyPrefix,
+                                               formulasPropertyPrefix,
+                                               selectionPropertyPrefix,
+                                               protectionAllowsPropertyPrefix,
+                                               pivotStylePropertyPrefix,
+                                               pivotStripesPropertyPrefix,
+                                               pivotLayoutPropertyPrefix,
+                                               pivotRowHeaderPropertyPrefix,
+                                               pivotColumnHeaderPropertyPrefix,
+                                               pivotWidthsPropertyPrefix,
+                                               pivotRepeatPropertyPrefix,
+                                               dataBarsPropertyPrefix,
+                                               dataBarsFromLowestPropertyPrefix,
+                                               chartNamePropertyPrefix,
+                                               textAxisPropertyPrefix,
+                                               axisSkipsPropertyPrefix,
+                                               markerFillPropertyPrefix,
+                                               markerBorderPropertyPrefix,
+                                               smoothPropertyPrefix,
+                                               trendlineLabelPlacesPropertyPrefix,
+                                               headerMarginsPropertyPrefix,
+                                               linkTipPropertyPrefix,
+                                               centerAcrossProperty,
+                                               veryHiddenPropertyPrefix,
+                                               chartSheetPropertyPrefix,
+                                               workbookProtectionProperty,
+                                               outlinePropertyPrefix,
+                                               noteAuthorPropertyPrefix,
+                                               tabColorPropertyPrefix,
+                                               hiddenNamePropertyPrefix,
+                                               calculatedColumnsPropertyPrefix,
+                                               conditionStopsPropertyPrefix,
+                                               iconThresholdsPropertyPrefix,
+                                               pagePrintFlagsPropertyPrefix,
+                                               quotePrefixProperty,
+                                               patternFillProperty,
+                                               normalStyleNameProperty,
+                                               tableOrderPropertyPrefix,
+                                               excelGeometryPropertyPrefix}) ||
+                  changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())
         throw ExcelError(QStringLiteral("The saved workbook '%1' could not be completed").arg(path));

@@ -24,9 +24,14 @@
 namespace xl::detail
 {
 
+// Whether a saved file keeps the program's notes: a copy for the program's own
+// use does, so that a sheet put back from it comes with them.
+enum class SavedNotes { Dropped, Kept };
+
 // Rewrites the package the engine stored at `path` for `book`, to be the file
 // `target` (its name is the workbook's in the package's own references); throws
 // ExcelError when the package cannot be rewritten.
-void repairSavedPackage(const BookState& book, const QString& path, const QString& target);
+void repairSavedPackage(const BookState& book, const QString& path, const QString& target,
+                        SavedNotes notes = SavedNotes::Dropped);
 
 } // namespace xl::detail

@@ -250,6 +250,12 @@ void Window::setZoom(int percent) const
     });
 }
 
+void Window::setDisplayGridlines(bool shown) const
+{
+    ensureOpen(*book_);
+    guarded(book_->app.get(), [&] { setProp(book_->model->getCurrentController(), "ShowGrid", Any(shown)); });
+}
+
 void applicationGoto(const Range& reference, bool scroll)
 {
     const auto& sheet = Access::sheet(reference);

@@ -47,6 +47,9 @@ class Window
     void freezePanes(int rows, int columns) const;
     // Window.Zoom, in percent (10 to 400).
     void setZoom(int percent) const;
+    // Window.DisplayGridlines: the engine shows or hides the grid of the whole
+    // window, whichever sheet is active.
+    void setDisplayGridlines(bool shown) const;
 
   private:
     friend Window workbookWindow(const Workbook& workbook);

@@ -295,6 +295,16 @@ void Workbook::saveAs(const QString& path, const QString& password)
 
 void Workbook::saveCopyAs(const QString& path)
 {
+    writeCopy(path, SavedNotes::Dropped);
+}
+
+void Workbook::saveOwnCopyAs(const QString& path)
+{
+    writeCopy(path, SavedNotes::Kept);
+}
+
+void Workbook::writeCopy(const QString& path, detail::SavedNotes notes)
+{
     ensureOpen(*book_);
     const QFileInfo info(path);
     // Excel writes the copy in the workbook's own format; a copy path without
@@ -315,7 +325,7 @@ void Workbook::saveCopyAs(const QString& path)
         try {
             if (!exportThroughFilter(*book_, filter, aside))
                 storableOf(*book_)->storeToURL(toOU(fileUrl(aside)), storeArgs(filter));
-            repairSavedPackage(*book_, aside, target);
+            repairSavedPackage(*book_, aside, target, notes);
             if (info.exists())
                 QFile::setPermissions(aside, QFile::permissions(target));
             if (std::rename(QFile::encodeName(aside).constData(), QFile::encodeName(target).constData()) != 0)

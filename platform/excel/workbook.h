@@ -20,6 +20,7 @@ namespace detail
 {
 struct BookState;
 struct Access;
+enum class SavedNotes;
 } // namespace detail
 
 class Application;
@@ -78,6 +79,10 @@ class Workbook
     // Writes a copy in the workbook's own format; the workbook is unchanged.
     // An existing file at `path` is replaced whole or not at all.
     void saveCopyAs(const QString& path);
+    // A copy for the program's own use (undo, a macro's rollback): as
+    // saveCopyAs, with the program's notes kept in it, which its load takes
+    // back; every other save leaves them out.
+    void saveOwnCopyAs(const QString& path);
     // Closes the workbook; with saveChanges it saves first and stays open when the save fails.
     void close(bool saveChanges = false);
 
@@ -92,10 +97,16 @@ class Workbook
     // definition, one the copy lacks removed. A name keeps the cells that use
     // it where it is given a definition anew.
     void takeNamesFrom(const Workbook& copy) const;
+    // What the program notes of the sheet named `sheet` beside the engine (its
+    // gridlines, filters, cells' and tables' notes) made as `copy` notes it of
+    // its sheet of that name: none where the copy has no such sheet.
+    void takeSheetNotesFrom(const Workbook& copy, const QString& sheet) const;
 
     bool operator==(const Workbook& other) const { return book_ == other.book_; }
 
   private:
+    void writeCopy(const QString& path, detail::SavedNotes notes);
+
     friend class Workbooks;
     friend class Worksheet;
     friend class Worksheets;

@@ -702,6 +702,44 @@ TEST_F(UndoTest, TheRestoredNoteKeepsItsFont)
     EXPECT_EQ(saved_parts("xl/comments").join().toStdString(), made);
 }
 
+// What the program notes of a sheet beside the engine (its gridlines, a filter
+// the engine cannot save) follows the sheet through undo and redo: gridlines an
+// answer hid stayed hidden after its undo, and its filter of the sales above
+// the average came back from redo without its criteria. The copies keep the
+// notes too: a later change's undo keeps them.
+TEST_F(UndoTest, TheRestoredSheetKeepsWhatTheProgramNotedOfIt)
+{
+    const auto noted = [this] {
+        const QString sheet = QString::fromUtf8(saved_parts("xl/worksheets/sheet1.xml").value(0));
+        static const QRegularExpression hidden(QStringLiteral("<sheetView [^>]*showGridLines=\"(0|false)\""));
+        static const QRegularExpression filter(QStringLiteral("<dynamicFilter [^>]*>"));
+        // As the window shows it too.
+        const auto shown = OperationHandler::backend()->inject_and_run_vba(
+            *handler->get_excel_handler(),
+            QStringLiteral(
+                "Function OrvProbe()\nOrvProbe = Array(\"success\", ActiveWindow.DisplayGridlines)\n"
+                "End Function\n"),
+            "OrvProbe");
+        return QStringLiteral("%1/%2 %3")
+            .arg(hidden.match(sheet).hasMatch() ? QLatin1String("hidden") : QLatin1String("shown"),
+                 QString::fromStdString(shown.at(1).dump()), filter.match(sheet).captured())
+            .toStdString();
+    };
+    const std::string before = noted();
+    ASSERT_EQ(before, "shown/true ");
+    ASSERT_NO_FATAL_FAILURE(
+        answer_with(QStringLiteral("ActiveWindow.DisplayGridlines = False\n"
+                                   "Range(\"A1:C11\").AutoFilter Field:=2, Criteria1:=xlFilterAboveAverage, "
+                                   "Operator:=xlFilterDynamic")));
+    const std::string made = noted();
+    ASSERT_EQ(made.rfind("hidden/false <dynamicFilter ", 0), 0u) << made;
+    handler->undo_operation();
+    EXPECT_EQ(noted(), before);
+    handler->redo_operation();
+    EXPECT_EQ(noted(), made);
+    expect_kept_through_undo_and_redo(noted, made);
+}
+
 TEST_F(UndoTest, NewChangeAfterUndoDropsTheUndoneSteps)
 {
     change_to(QStringLiteral("one"));

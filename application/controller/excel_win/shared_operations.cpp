@@ -24,7 +24,7 @@ QString save_live_copy_as(ExcelHandler& handler, const QString& file_path, const
         throw xl::ExcelError(QStringLiteral("No workbook is open"));
     const QString path = QDir::current().absoluteFilePath(
         handler.ExcelHandler::save_copy_as(file_path, file_name, file_suffix));
-    handler.workbook().saveCopyAs(path);
+    handler.workbook().saveOwnCopyAs(path);
     return path;
 }
 

@@ -52,7 +52,7 @@ std::optional<WorkbookCopy> WorkbookCopy::take(const xl::Workbook& workbook)
         // the copy stale, never silently current.
         auto watcher = std::make_unique<xl::ChangeWatcher>(workbook);
         xl::Workbook book = workbook;
-        book.saveCopyAs(path);
+        book.saveOwnCopyAs(path);
         WorkbookCopy copy(path, workbook.fullName(), active ? active->name() : QString(), saved);
         copy.live_ = workbook;
         copy.watcher_ = std::move(watcher);

@@ -80,6 +80,10 @@ void restore_sheets(ExcelHandler& handler, const QString& copy_path, const QStri
     // The names too: a name of a sheet taken or removed lost its cells, and
     // one the copy lacks would stay.
     workbook.takeNamesFrom(source);
+    // And what the program noted of them (hidden gridlines, a filter of dates):
+    // the notes of the sheets replaced stayed, as the answer had left them.
+    for (const QString& name : names)
+        workbook.takeSheetNotesFrom(source, name);
 
     for (const auto& [sheet, formulas] : staying)
         formulas.write_back(sheet);
@@ -123,8 +127,12 @@ void restore_sheets(ExcelHandler& handler, const QString& copy_path, const QStri
             }
         }
     }
-    if (active && views.contains(active->name()))
+    // The window's zoom and grid are the active sheet's (the grid an answer
+    // hid stayed hidden over the sheet put back).
+    if (active && views.contains(active->name())) {
         window.setZoom(views.value(active->name()).zoom);
+        window.setDisplayGridlines(views.value(active->name()).gridlines);
+    }
     auto again = active ? workbook.worksheets().find(active->name()) : std::nullopt;
     if (again && again->visible() == xl::xlSheetVisible)
         again->activate();

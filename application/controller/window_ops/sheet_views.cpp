@@ -25,6 +25,8 @@ SheetView view_of(const QByteArray& sheet_xml)
                 view.zoom = zoom;
             if (const auto corner = r.attributes().value(QLatin1String("topLeftCell")); !corner.isEmpty())
                 view.top_left = corner.toString();
+            const auto grid = r.attributes().value(QLatin1String("showGridLines"));
+            view.gridlines = grid != QLatin1String("0") && grid != QLatin1String("false");
         } else if (r.name() == QLatin1String("pane")) {
             const auto state = r.attributes().value(QLatin1String("state"));
             if (state == QLatin1String("frozen") || state == QLatin1String("frozenSplit")) {

@@ -1,6 +1,6 @@
 // How the sheets of a saved workbook are shown, as its file holds them: each
 // sheet's frozen rows and columns, its zoom, its active cell and the cell in
-// its top-left corner (an .xlsx's sheet views). The
+// its top-left corner and whether its gridlines show (an .xlsx's sheet views). The
 // engine keeps a sheet's view in the window, not in the sheet, so a sheet put
 // back from a copy comes in at the default view; undo gives it the view the
 // copy saved.
@@ -20,6 +20,7 @@ struct SheetView {
     QString active_cell = QStringLiteral("A1"); // of the active pane's selection
     QString selected = QStringLiteral("A1");    // its ranges, areas apart by spaces
     QString top_left = QStringLiteral("A1");
+    bool gridlines = true;
 
     // What to select to show the view's selection: a range selected from its
     // first cell, else the active cell alone (a load notes a range around it,

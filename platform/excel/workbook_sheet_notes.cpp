@@ -1,0 +1,75 @@
+#include "platform/excel/workbook.h"
+
+#include "platform/excel/calculated_columns.h"
+#include "platform/excel/chart_marker_colors.h"
+#include "platform/excel/chart_names.h"
+#include "platform/excel/chart_smoothing.h"
+#include "platform/excel/chart_trendline_labels.h"
+#include "platform/excel/hidden_names.h"
+#include "platform/excel/own_properties.h"
+#include "platform/excel/table_style_properties.h"
+
+#include <com/sun/star/beans/XPropertyAccess.hpp>
+
+namespace xl
+{
+
+using namespace detail;
+
+namespace
+{
+
+// Whether the note `key` is about the sheet `sheet`: a note named by the
+// sheet alone, a cell of it ("!A1") or a table on it (":Table1"). A table's
+// style and calculated columns and a chart's notes go by the table's or the
+// chart's name, a hidden name of the workbook by the name alone. A sheet's
+// name may hold "!" but never ":". The VBA layer draws the same line when a
+// macro renames or copies a sheet.
+bool isNoteOfSheet(const QString& key, const QString& sheet)
+{
+    const qsizetype colon = key.indexOf(u':');
+    if (!key.startsWith(QLatin1String("Orv")) || colon < 0)
+        return false;
+    const QStringView prefix = QStringView(key).left(colon + 1);
+    for (const char* byName :
+         {tableStylePropertyPrefix, calculatedColumnsPropertyPrefix, chartNamePropertyPrefix,
+          textAxisPropertyPrefix, axisSkipsPropertyPrefix, markerFillPropertyPrefix,
+          markerBorderPropertyPrefix, smoothPropertyPrefix, trendlineLabelPlacesPropertyPrefix})
+        if (prefix == QLatin1String(byName))
+            return false;
+    const QStringView rest = QStringView(key).mid(colon + 1);
+    if (!rest.startsWith(sheet))
+        return false;
+    const QStringView after = rest.mid(sheet.size());
+    if (after.isEmpty())
+        return prefix != QLatin1String(hiddenNamePropertyPrefix);
+    return after.startsWith(u':') || (after.startsWith(u'!') && !after.mid(1).contains(u'!'));
+}
+
+QList<std::pair<QString, QString>> notesOfSheet(const BookState& book, const QString& sheet)
+{
+    const Reference<css::beans::XPropertyAccess> access(userProperties(book.model), UNO_QUERY_THROW);
+    QList<std::pair<QString, QString>> notes;
+    for (const auto& property : access->getPropertyValues()) {
+        OUString value;
+        if ((property.Value >>= value) && isNoteOfSheet(toQ(property.Name), sheet))
+            notes.push_back({toQ(property.Name), toQ(value)});
+    }
+    return notes;
+}
+
+} // namespace
+
+void Workbook::takeSheetNotesFrom(const Workbook& copy, const QString& sheet) const
+{
+    ensureOpen(*book_);
+    ensureOpen(*copy.book_);
+    guarded(book_->app.get(), [&] {
+        for (const auto& [key, value] : notesOfSheet(*book_, sheet))
+            removeOwnProperty(book_->model, key);
+        for (const auto& [key, value] : notesOfSheet(*copy.book_, sheet))
+            setOwnProperty(book_->model, key, value);
+    });
+}
+
+} // namespace xl
