@@ -3,6 +3,7 @@
 #include "platform/excel/number_format_keys.h"
 
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/beans/XPropertyState.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XSheetCellRanges.hpp>
@@ -36,6 +37,16 @@ Reference<css::beans::XPropertySet> cellsOf(const Reference<css::sheet::XSpreads
         UNO_QUERY_THROW);
 }
 
+// Whether the cells `made` do not all have `value` for the property `name`:
+// cells of several formats read as the first one's or the default.
+bool differs(const Reference<css::beans::XPropertySet>& made, const OUString& name, const Any& value)
+{
+    const Reference<css::beans::XPropertyState> state(made, UNO_QUERY);
+    if (state.is() && state->getPropertyState(name) == css::beans::PropertyState_AMBIGUOUS_VALUE)
+        return true;
+    return made->getPropertyValue(name) != value;
+}
+
 } // namespace
 
 void copyCellFormats(const BookState& from, const Reference<css::sheet::XSpreadsheet>& fromSheet,
@@ -63,13 +74,12 @@ void copyCellFormats(const BookState& from, const Reference<css::sheet::XSpreads
                 try {
                     const OUString name = OUString::createFromAscii(property);
                     const Any value = format->getPropertyValue(name);
-                    // Cells of several formats on `into` read as none: set then.
-                    if (made->getPropertyValue(name) != value)
+                    if (differs(made, name, value))
                         made->setPropertyValue(name, value);
                 } catch (const css::uno::Exception&) {
                 }
             }
-            if (made->getPropertyValue("NumberFormat") != madeKey)
+            if (differs(made, "NumberFormat", madeKey))
                 made->setPropertyValue("NumberFormat", madeKey);
         }
     }

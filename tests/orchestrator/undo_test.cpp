@@ -366,6 +366,37 @@ TEST_F(UndoTest, TheRestoredPivotTableKeepsItsValuesFormat)
     expect_kept_through_undo_and_redo(shown, before);
 }
 
+// A table split by a column field: the engine's new table gave two of its
+// values the currency format of their data, and the copy of the table's
+// formats read the block of plain cells around them as plain.
+TEST_F(UndoTest, TheRestoredPivotTableKeepsItsPlainValues)
+{
+    load(QStringLiteral("Invoices.xlsx"));
+    ASSERT_NO_FATAL_FAILURE(
+        answer_with(QStringLiteral("Dim pt As PivotTable\n"
+                                   "Set pt = ActiveWorkbook.PivotCaches.Create(xlDatabase, "
+                                   "Range(\"A1:G19\")).CreatePivotTable(Range(\"I3\"), "
+                                   "\"RepSales\")\n"
+                                   "pt.PivotFields(\"Sales Rep\").Orientation = xlRowField\n"
+                                   "pt.AddDataField pt.PivotFields(\"Sales\"), \"Sum of Sales\", xlSum\n"
+                                   "pt.PivotFields(\"Product\").Orientation = xlColumnField")));
+    const auto shown = [this] {
+        const auto r = OperationHandler::backend()->inject_and_run_vba(
+            *handler->get_excel_handler(),
+            QStringLiteral(
+                "Function OrvProbe()\nDim c As Range, t As String\n"
+                "For Each c In ActiveSheet.PivotTables(1).DataBodyRange\nt = t & c.Text & \" \"\nNext c\n"
+                "OrvProbe = Array(\"success\", t)\nEnd Function\n"),
+            "OrvProbe");
+        return r.dump();
+    };
+    const std::string made = shown();
+    ASSERT_EQ(made.find('$'), std::string::npos) << made;
+    handler->undo_operation();
+    handler->redo_operation();
+    EXPECT_EQ(shown(), made);
+}
+
 // Three frequency tables under a title on a sheet the answer added, as
 // answers make them of DemographicProfile: each of its rows' field counted
 // (`counted` the field counted), and where `share` also shown as a share of
