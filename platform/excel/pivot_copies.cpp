@@ -263,6 +263,17 @@ std::vector<OUString> dataOrder(const Reference<css::sheet::XDataPilotTable>& ta
     return order;
 }
 
+// The column a data field's header names: the engine heads a second field of
+// a column (one it also lays out as a row, column or page field) by the
+// column's name and "*".
+OUString columnHeaded(const OUString& header)
+{
+    sal_Int32 end = header.getLength();
+    while (end > 0 && header[end - 1] == u'*')
+        --end;
+    return header.copy(0, end);
+}
+
 // The roles of `source`'s fields onto `made`'s, in their order: the page,
 // row and column fields, then the data fields (a column serving again
 // becomes a further data field of it, as the engine makes one), the place of
@@ -322,7 +333,9 @@ bool copyRoles(const Reference<css::sheet::XDataPilotTable>& table,
     const auto shownAt = [&](const Any& field) {
         const sal_Int32 at = placeOf(fields, field);
         return at < 0 ? qsizetype(shown.size())
-                      : std::find(shown.begin(), shown.end(), columns[at]) - shown.begin();
+                      : std::find_if(shown.begin(), shown.end(), [&](const OUString& name) {
+                            return columnHeaded(name) == columns[at];
+                        }) - shown.begin();
     };
     if (shown.size() == data.size() && std::all_of(data.begin(), data.end(), [&](const Any& f) {
             return shownAt(f) < qsizetype(shown.size());

@@ -475,25 +475,41 @@ TEST_F(UndoFrequencyTablesTest, ARowFieldServingTwiceComesBackAsItsCells)
 }
 
 // Two data fields, the first of a later column than the second (the engine
-// lists a table's data fields in their columns' order): they come back in
-// the table's order.
+// lists a table's data fields in their columns' order), or the first a count
+// of the row field's column (the engine heads it "Product*"): they come back
+// in the table's order.
 TEST_F(UndoTest, TheRestoredPivotTableKeepsItsDataFieldsOrder)
 {
-    load(QStringLiteral("Invoices.xlsx"));
-    ASSERT_NO_FATAL_FAILURE(answer_with(QStringLiteral(
-        "Dim ws As Worksheet, pt As PivotTable\n"
-        "Set ws = Worksheets.Add\nws.Name = \"Products\"\n"
-        "Set pt = ThisWorkbook.PivotCaches.Create(xlDatabase, Worksheets(\"Sheet1\").Range(\"A1\")"
-        ".CurrentRegion).CreatePivotTable(ws.Range(\"A1\"), \"ProductOrders\")\n"
-        "pt.PivotFields(\"Product\").Orientation = xlRowField\n"
-        "pt.AddDataField pt.PivotFields(\"Sales\"), \"Sales Total\", xlSum\n"
-        "pt.AddDataField pt.PivotFields(\"Units\"), \"Units Total\", xlSum")));
-    const std::string made = saved_pivot_tables();
-    ASSERT_LT(made.find("name=\"Sales Total\""), made.find("name=\"Units Total\"")) << made;
-    handler->undo_operation();
-    EXPECT_EQ(saved_pivot_tables(), "");
-    handler->redo_operation();
-    EXPECT_EQ(saved_pivot_tables(), made);
+    const struct {
+        const char* first;
+        const char* second;
+        const char* captions[2];
+    } cases[] = {
+        {"pt.AddDataField pt.PivotFields(\"Sales\"), \"Sales Total\", xlSum",
+         "pt.AddDataField pt.PivotFields(\"Units\"), \"Units Total\", xlSum",
+         {"name=\"Sales Total\"", "name=\"Units Total\""}},
+        {"pt.AddDataField pt.PivotFields(\"Product\"), \"Invoices\", xlCount",
+         "pt.AddDataField pt.PivotFields(\"Sales\"), \"Sales Total\", xlSum",
+         {"name=\"Invoices\"", "name=\"Sales Total\""}},
+    };
+    for (const auto& fields : cases) {
+        SCOPED_TRACE(fields.first);
+        load(QStringLiteral("Invoices.xlsx"));
+        ASSERT_NO_FATAL_FAILURE(answer_with(
+            QStringLiteral(
+                "Dim ws As Worksheet, pt As PivotTable\n"
+                "Set ws = Worksheets.Add\nws.Name = \"Products\"\n"
+                "Set pt = ThisWorkbook.PivotCaches.Create(xlDatabase, Worksheets(\"Sheet1\").Range(\"A1\")"
+                ".CurrentRegion).CreatePivotTable(ws.Range(\"A1\"), \"ProductOrders\")\n"
+                "pt.PivotFields(\"Product\").Orientation = xlRowField\n%1\n%2")
+                .arg(QLatin1String(fields.first), QLatin1String(fields.second))));
+        const std::string made = saved_pivot_tables();
+        ASSERT_LT(made.find(fields.captions[0]), made.find(fields.captions[1])) << made;
+        handler->undo_operation();
+        EXPECT_EQ(saved_pivot_tables(), "");
+        handler->redo_operation();
+        EXPECT_EQ(saved_pivot_tables(), made);
+    }
 }
 
 // Two data fields, the table beside its data on the data's own sheet: the
