@@ -1,6 +1,7 @@
 #include "platform/excel/autofilter_repair.h"
 
 #include "platform/excel/own_properties.h"
+#include "platform/excel/xml_attributes.h"
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -126,6 +127,28 @@ QByteArray withAutoFilter(const QByteArray& sheetXml, const QString& element)
     return text.insert(next.capturedStart(), element).toUtf8();
 }
 
+// The sheet said to be filtered (`filterMode`), as Excel says of a sheet whose
+// AutoFilter has criteria: the engine said so of some of the filters it
+// cannot save and not of others, and Excel's ActiveSheet.FilterMode read
+// False over the hidden rows, so a macro's ShowAllData was skipped.
+QByteArray withFilterMode(const QByteArray& sheetXml)
+{
+    static const QRegularExpression properties(QStringLiteral("<sheetPr\\b[^>]*>"));
+    static const QRegularExpression worksheet(QStringLiteral("<worksheet\\b[^>]*>"));
+    const QString head = QString::fromUtf8(sheetXml.left(sheetXml.indexOf("<sheetData")));
+    if (const auto found = properties.match(head); found.hasMatch()) {
+        const QString tag =
+            withAttribute(found.captured(), QStringLiteral("filterMode"), QStringLiteral("true"));
+        return QByteArray(sheetXml).replace(head.left(found.capturedStart()).toUtf8().size(),
+                                            found.captured().toUtf8().size(), tag.toUtf8());
+    }
+    const auto start = worksheet.match(head);
+    if (!start.hasMatch())
+        return sheetXml;
+    return QByteArray(sheetXml).insert(head.left(start.capturedEnd()).toUtf8().size(),
+                                       R"(<sheetPr filterMode="true"/>)");
+}
+
 } // namespace
 
 void keepDynamicFilters(const BookState& book, const ooxml::Package& package)
@@ -157,7 +180,10 @@ QByteArray withKeptAutoFilter(const BookState& book, const OwnNotes& notes, cons
     if (split < 0 || conditionsOf(book, sheet) != stored.left(split))
         return sheetXml;
     const QString element = rebuiltElement(stored.mid(split + 1));
-    return element.isEmpty() ? sheetXml : withAutoFilter(sheetXml, element);
+    if (element.isEmpty())
+        return sheetXml;
+    const QByteArray filtered = withAutoFilter(sheetXml, element);
+    return element.contains(QLatin1String("<filterColumn")) ? withFilterMode(filtered) : filtered;
 }
 
 QByteArray withoutAdvancedFilterButtons(const BookState& book, const QString& sheet,

@@ -9,6 +9,7 @@
 ' Check: RowHidden("Sheet1", 12)
 ' Check: PartHas("xl/worksheets/sheet1.xml", "<dynamicFilter type=""M1""/>")
 ' Check: PartHas("xl/worksheets/sheet1.xml", "<filterColumn colId=""2""><filters><filter val=""Meals""/></filters></filterColumn>")
+' Check: PartHas("xl/worksheets/sheet1.xml", "<sheetPr filterMode=""true""")
 Sub Main()
     With Worksheets("Sheet1").Range("A1:F24")
         .AutoFilter Field:=3, Criteria1:="Meals"

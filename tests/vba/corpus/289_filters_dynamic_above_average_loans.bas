@@ -8,6 +8,7 @@
 ' Check: RowHidden("Sheet1", 5)
 ' Check: RowHidden("Sheet1", 10)
 ' Check: PartHas("xl/worksheets/sheet1.xml", "<filterColumn colId=""1""><dynamicFilter type=""aboveAverage"" val=""110""/>")
+' Check: PartHas("xl/worksheets/sheet1.xml", "<sheetPr filterMode=""true""")
 Sub Main()
     Dim ws As Worksheet, r As Long, n As Long
     Set ws = ActiveSheet
