@@ -18,6 +18,7 @@
 #include "platform/excel/hidden_names.h"
 #include "platform/excel/link_tips.h"
 #include "platform/excel/note_authors.h"
+#include "platform/excel/note_boxes.h"
 #include "platform/excel/note_fonts.h"
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/ooxml/package.h"
@@ -406,6 +407,8 @@ void mendLoadedPackage(const BookState& book, const QString& path)
                 const QByteArray commentsXml = package->part(comments).value_or(QByteArray());
                 keepNoteAuthors(book, name, commentsXml);
                 keepNoteFonts(sheet, commentsXml);
+                for (const QString& drawing : noteDrawingsOf(*package, partName))
+                    keepNoteBoxes(sheet, package->part(drawing).value_or(QByteArray()), commentsXml);
             }
             if (!xml->contains("pageMargins"))
                 excelMargins(book, sheet);

@@ -18,7 +18,9 @@
 //   hidden sheet very hidden (very_hidden_sheets.h);
 // - the workbook's protection, which the engine loses, is kept for the save
 //   (workbook_protection.h), and so is where a sheet's outline puts its
-//   summaries (outline_summary.h), and who wrote each note (note_authors.h).
+//   summaries (outline_summary.h), and who wrote each note (note_authors.h);
+// - a note keeps its text's fonts (note_fonts.h) and its box's size
+//   (note_boxes.h).
 #pragma once
 
 #include "platform/excel/uno_bridge.h"

@@ -235,7 +235,7 @@ TEST_F(UndoTest, TheRestoredSheetKeepsItsSelection)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.workbook);
         load(QLatin1String(c.workbook));
-        if (c.selected)
+        if (c.selected) {
             ASSERT_EQ(
                 OperationHandler::backend()
                     ->inject_and_run_vba(*handler->get_excel_handler(),
@@ -245,6 +245,7 @@ TEST_F(UndoTest, TheRestoredSheetKeepsItsSelection)
                                          "OrvProbe")
                     .at(0),
                 "success");
+        }
         const std::string before = selection();
         ASSERT_EQ(before.find("activeCell=\"A1\""), std::string::npos) << before;
         expect_kept_through_undo_and_redo(selection, before);

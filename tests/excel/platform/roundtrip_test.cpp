@@ -273,6 +273,35 @@ TEST_F(RoundTripFeatures, NotesKeepTheirFonts)
         << saved.toStdString();
 }
 
+// A note's box as Excel writes it, its place by the cells of its anchor and
+// in points: its size stays through saves (the engine sized it by the anchor's
+// cells in column widths of its own: 108 points wide came back 96.25, and a
+// box it saved grew by a twentieth at each save; its writer still rounds the
+// box down by a twentieth of a point).
+TEST_F(RoundTripFeatures, NotesKeepTheirBoxesSize)
+{
+    const QString file = copyOf(QStringLiteral("roundtrip_features.xlsx"));
+    editParts(file, {{QStringLiteral("xl/drawings/commentsDrawing1.vml"), [](QByteArray& xml) {
+                          xml.replace("width:144px;height:79px", "width:108pt;height:59.25pt");
+                          xml.replace("<ns2:AutoFill>",
+                                      "<ns2:Anchor>2, 15, 0, 2, 4, 15, 4, 4</ns2:Anchor><ns2:AutoFill>");
+                      }}});
+    for (int save = 0; save < 3; ++save) {
+        saveWithoutChange(file);
+        const auto package = xl::ooxml::Package::open(file);
+        ASSERT_TRUE(package);
+        QString drawing;
+        for (const QString& part : package->partNames())
+            if (part.endsWith(QLatin1String(".vml")))
+                drawing += QString::fromUtf8(package->part(part).value_or(QByteArray()));
+        const auto box =
+            QRegularExpression(QStringLiteral("width:([0-9.]+)pt;height:([0-9.]+)pt")).match(drawing);
+        ASSERT_TRUE(box.hasMatch()) << drawing.toStdString();
+        EXPECT_NEAR(box.captured(1).toDouble(), 108, 0.2) << "save " << save;
+        EXPECT_NEAR(box.captured(2).toDouble(), 59.25, 0.2) << "save " << save;
+    }
+}
+
 // A chart is anchored as the file has it through saves (the engine saved
 // every chart as moving but not sizing with its cells).
 TEST_F(RoundTripFeatures, ChartAnchoringKeptAcrossSaves)
