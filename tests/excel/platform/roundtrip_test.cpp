@@ -126,6 +126,17 @@ void editParts(const QString& file, const std::map<QString, std::function<void(Q
     ASSERT_TRUE(package->commit());
 }
 
+// The text of the parts of the package at `file` that `wanted` names, one after another.
+QString partsText(const QString& file, const std::function<bool(const QString&)>& wanted)
+{
+    const auto package = xl::ooxml::Package::open(file);
+    QString text;
+    for (const QString& part : package ? package->partNames() : QStringList())
+        if (wanted(part))
+            text += QString::fromUtf8(package->part(part).value_or(QByteArray()));
+    return text;
+}
+
 // Opens and saves `file` without change; what Excel reads differently after.
 QStringList saveWithoutChange(const QString& file)
 {
@@ -248,12 +259,8 @@ TEST_F(RoundTripFeatures, NotesKeepTheirFonts)
                                 "val=\"2\"/></rPr><t xml:space=\"preserve\"> Stored as typed</t></r></text>");
                 }}});
     saveWithoutChange(file);
-    const auto package = xl::ooxml::Package::open(file);
-    ASSERT_TRUE(package);
-    QString saved;
-    for (const QString& part : package->partNames())
-        if (part.startsWith(QLatin1String("xl/comments")))
-            saved += QString::fromUtf8(package->part(part).value_or(QByteArray()));
+    const QString saved =
+        partsText(file, [](const QString& part) { return part.startsWith(QLatin1String("xl/comments")); });
     static const QRegularExpression run(QStringLiteral("<r><rPr>(.*?)</rPr><t[^>]*>([^<]*)</t></r>"));
     QStringList runs; // each run's text, boldness, size and font
     for (auto it = run.globalMatch(saved); it.hasNext();) {
@@ -288,12 +295,8 @@ TEST_F(RoundTripFeatures, NotesKeepTheirBoxesSize)
                       }}});
     for (int save = 0; save < 3; ++save) {
         saveWithoutChange(file);
-        const auto package = xl::ooxml::Package::open(file);
-        ASSERT_TRUE(package);
-        QString drawing;
-        for (const QString& part : package->partNames())
-            if (part.endsWith(QLatin1String(".vml")))
-                drawing += QString::fromUtf8(package->part(part).value_or(QByteArray()));
+        const QString drawing =
+            partsText(file, [](const QString& part) { return part.endsWith(QLatin1String(".vml")); });
         const auto box =
             QRegularExpression(QStringLiteral("width:([0-9.]+)pt;height:([0-9.]+)pt")).match(drawing);
         ASSERT_TRUE(box.hasMatch()) << drawing.toStdString();
