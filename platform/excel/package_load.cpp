@@ -37,6 +37,7 @@
 #include "platform/excel/pivot_styles.h"
 #include "platform/excel/pivot_table_load.h"
 #include "platform/excel/pivot_value_formats.h"
+#include "platform/excel/protection_lift.h"
 #include "platform/excel/quote_prefix.h"
 #include "platform/excel/row_heights.h"
 #include "platform/excel/saved_marks.h"
@@ -64,7 +65,6 @@
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 #include <com/sun/star/table/CellHoriJustify.hpp>
-#include <com/sun/star/lang/IllegalArgumentException.hpp>
 #include <com/sun/star/util/XModifiable.hpp>
 #include <com/sun/star/table/XColumnRowRange.hpp>
 #include <com/sun/star/util/XProtectable.hpp>
@@ -320,50 +320,6 @@ void defaultFontWithoutStyles(const BookState& book)
     style->setPropertyValue(OUString("CharHeight"), Any(11.0f));
 }
 
-// The sheets protected without a password, their protection lifted while a
-// load is mended: the engine leaves a protected sheet's cells as they are when
-// told to change them, without an error, so none of the mends took there. The
-// engine keeps a lifted protection's settings, and the same protection comes
-// back at the end, or when a mend fails. A sheet protected with a password
-// keeps its cells as the engine read them.
-class ProtectionLifted
-{
-  public:
-    explicit ProtectionLifted(const Reference<css::container::XNameAccess>& sheets)
-    {
-        for (const auto& name : sheets->getElementNames()) {
-            Reference<css::util::XProtectable> sheet(sheets->getByName(name), UNO_QUERY_THROW);
-            if (!sheet->isProtected())
-                continue;
-            try {
-                sheet->unprotect(OUString());
-                sheets_.push_back(sheet);
-            } catch (const css::lang::IllegalArgumentException&) {
-                // protected with a password
-            }
-        }
-    }
-    ProtectionLifted(const ProtectionLifted&) = delete;
-    ProtectionLifted& operator=(const ProtectionLifted&) = delete;
-    ~ProtectionLifted()
-    {
-        try {
-            restore();
-        } catch (const css::uno::Exception&) {
-        }
-    }
-
-    void restore()
-    {
-        for (const auto& sheet : sheets_)
-            sheet->protect(OUString());
-        sheets_.clear();
-    }
-
-  private:
-    std::vector<Reference<css::util::XProtectable>> sheets_;
-};
-
 } // namespace
 
 void mendLoadedPackage(const BookState& book, const QString& path)
@@ -374,7 +330,10 @@ void mendLoadedPackage(const BookState& book, const QString& path)
     Reference<css::util::XModifiable> modifiable(book.model, UNO_QUERY_THROW);
     const bool wasModified = modifiable->isModified();
     const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
-    ProtectionLifted lifted(sheets);
+    std::vector<Reference<css::util::XProtectable>> protectable;
+    for (const auto& name : sheets->getElementNames())
+        protectable.emplace_back(sheets->getByName(name), UNO_QUERY_THROW);
+    ProtectionLifted lifted(protectable);
     const auto captions = pivotCaptions(*package);
     const QByteArray styles = package->part(QStringLiteral("xl/styles.xml")).value_or(QByteArray());
     const QList<int> rotatedGeneral = rotatedGeneralFormats(styles);

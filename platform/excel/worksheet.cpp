@@ -8,6 +8,7 @@
 #include "platform/excel/list_object_copies.h"
 #include "platform/excel/cell_format_copies.h"
 #include "platform/excel/pivot_copies.h"
+#include "platform/excel/protection_lift.h"
 #include "platform/excel/sheet_tables.h"
 #include "platform/excel/range.h"
 #include "platform/excel/sheet_name.h"
@@ -184,9 +185,15 @@ Worksheet Worksheet::copy(const std::optional<Worksheet>& before, const std::opt
                     Reference<css::container::XIndexAccess> list(sheets, UNO_QUERY_THROW);
                     const Reference<css::sheet::XSpreadsheet> imported(list->getByIndex(at), UNO_QUERY_THROW);
                     copyPageStyle(*state_->book, state_->sheet, *target, imported);
-                    detail::copyOuterFormats(*state_->book, state_->sheet, *target, imported);
-                    detail::copyListObjects(*state_->book, state_->sheet, *target, imported);
-                    detail::copyPivotTables(*state_->book, state_->sheet, *target, imported);
+                    {
+                        // The formats beyond the cells and the pivot tables' come in on
+                        // a protected sheet too.
+                        detail::ProtectionLifted lifted(
+                            {Reference<css::util::XProtectable>(imported, UNO_QUERY_THROW)});
+                        detail::copyOuterFormats(*state_->book, state_->sheet, *target, imported);
+                        detail::copyListObjects(*state_->book, state_->sheet, *target, imported);
+                        detail::copyPivotTables(*state_->book, state_->sheet, *target, imported);
+                    }
                     Reference<css::container::XNamed>(imported, UNO_QUERY_THROW)->setName(toOU(copyName));
                 });
             }

@@ -717,24 +717,32 @@ TEST_F(UndoTest, TheRestoredWorkbookKeepsItsNames)
 // beyond the data back plain (and locked, after all the cells were unlocked).
 TEST_F(UndoTest, TheRestoredSheetKeepsItsRowsAndColumnsFormats)
 {
-    ASSERT_NO_FATAL_FAILURE(answer_with(QStringLiteral("Rows(12).Font.Bold = True\n"
-                                                       "Columns(\"F\").Interior.Color = RGB(255, 255, 0)\n"
-                                                       "Cells.Locked = False")));
     const auto formats = [this] {
         const auto r = OperationHandler::backend()->inject_and_run_vba(
             *handler->get_excel_handler(),
             QStringLiteral(
                 "Function OrvProbe()\nOrvProbe = Array(\"success\", Range(\"H12\").Font.Bold & \" \" & "
-                "Range(\"F500\").Interior.Color & \" \" & Range(\"Z100\").Locked)\nEnd Function\n"),
+                "Range(\"F500\").Interior.Color & \" \" & Range(\"Z100\").Locked & \" \" & "
+                "ActiveSheet.ProtectContents)\nEnd Function\n"),
             "OrvProbe");
         return r.at(1).get<std::string>();
     };
-    const std::string made = formats();
-    ASSERT_EQ(made, "True 65535 False");
-    handler->undo_operation();
-    EXPECT_EQ(formats(), "False 16777215 True");
-    handler->redo_operation();
-    EXPECT_EQ(formats(), made);
+    // On a sheet then protected too: the engine refused the formats there.
+    for (const char* then : {"", "ActiveSheet.Protect"}) {
+        SCOPED_TRACE(then);
+        load(QStringLiteral("orch_WeeklySales.xlsx"));
+        ASSERT_NO_FATAL_FAILURE(
+            answer_with(QStringLiteral("Rows(12).Font.Bold = True\n"
+                                       "Columns(\"F\").Interior.Color = RGB(255, 255, 0)\n"
+                                       "Cells.Locked = False\n%1")
+                            .arg(QLatin1String(then))));
+        const std::string made = formats();
+        ASSERT_EQ(made, *then ? "True 65535 False True" : "True 65535 False False");
+        handler->undo_operation();
+        EXPECT_EQ(formats(), "False 16777215 True False");
+        handler->redo_operation();
+        EXPECT_EQ(formats(), made);
+    }
 }
 
 // A note an answer added, in Excel's Tahoma 9: redo brought it back in the
