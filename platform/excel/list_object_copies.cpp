@@ -4,6 +4,9 @@
 
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XNamed.hpp>
+#include <com/sun/star/sheet/FilterFieldType.hpp>
+#include <com/sun/star/sheet/XDatabaseRange.hpp>
+#include <com/sun/star/sheet/XSheetFilterDescriptor3.hpp>
 
 #include <algorithm>
 
@@ -17,6 +20,48 @@ bool sameCells(const css::table::CellRangeAddress& a, const css::table::CellRang
 {
     return a.Sheet == b.Sheet && a.StartColumn == b.StartColumn && a.StartRow == b.StartRow &&
            a.EndColumn == b.EndColumn && a.EndRow == b.EndRow;
+}
+
+// The table's filter onto the table made of it: its criteria (the rows they
+// hid came in hidden, the criteria not, and were saved without them).
+void copyFilter(const Reference<css::sheet::XDatabaseRange>& from,
+                const Reference<css::sheet::XDatabaseRange>& to)
+{
+    const Reference<css::sheet::XSheetFilterDescriptor3> criteria(from->getFilterDescriptor(), UNO_QUERY);
+    const Reference<css::sheet::XSheetFilterDescriptor3> made(to->getFilterDescriptor(), UNO_QUERY);
+    if (!criteria.is() || !made.is())
+        return;
+    auto fields = criteria->getFilterFields3();
+    if (!fields.hasElements())
+        return;
+    // The criteria as the engine hands them out are text ("90000" of ">90000",
+    // "Week 3") of no kind it reads back as such: each is given the kind its
+    // text is, and a number its value.
+    for (sal_Int32 f = 0; f < fields.getLength(); ++f) {
+        auto& values = fields.getArray()[f].Values;
+        for (sal_Int32 v = 0; v < values.getLength(); ++v) {
+            auto& value = values.getArray()[v];
+            if (value.IsNumeric || value.FilterType != css::sheet::FilterFieldType::NUMERIC)
+                continue;
+            bool number = false;
+            const double read = toQ(value.StringValue).toDouble(&number);
+            if (number)
+                value.NumericValue = read;
+            else
+                value.FilterType = css::sheet::FilterFieldType::STRING;
+        }
+    }
+    const Reference<css::beans::XPropertySet> settings(criteria, UNO_QUERY);
+    const Reference<css::beans::XPropertySet> madeSettings(made, UNO_QUERY);
+    for (const char* setting :
+         {"ContainsHeader", "IsCaseSensitive", "UseRegularExpressions", "SkipDuplicates"}) {
+        try {
+            madeSettings->setPropertyValue(OUString::createFromAscii(setting),
+                                           settings->getPropertyValue(OUString::createFromAscii(setting)));
+        } catch (const css::uno::Exception&) {
+        }
+    }
+    made->setFilterFields3(fields);
 }
 
 } // namespace
@@ -51,6 +96,8 @@ void copyListObjects(const BookState& from, const Reference<css::sheet::XSpreads
             } catch (const css::uno::Exception&) {
             }
         }
+        copyFilter(table.range,
+                   Reference<css::sheet::XDatabaseRange>(targets->getByName(madeName), UNO_QUERY_THROW));
     }
 }
 

@@ -677,6 +677,27 @@ TEST_F(UndoTest, TheRestoredSheetKeepsItsTables)
     EXPECT_EQ(saved_parts("xl/tables/").size(), 1);
 }
 
+// A table's filter (a number compared, a text chosen) comes back with its
+// criteria: the rows it hid came back hidden and the table was saved without them.
+TEST_F(UndoTest, TheRestoredTableKeepsItsFilter)
+{
+    for (const char* filter : {"Field:=2, Criteria1:=\">90000\"", "Field:=1, Criteria1:=\"Week 3\""}) {
+        SCOPED_TRACE(filter);
+        load(QStringLiteral("orch_WeeklySales.xlsx"));
+        ASSERT_NO_FATAL_FAILURE(answer_with(QStringLiteral("Dim lo As ListObject\n"
+                                                           "Set lo = ActiveSheet.ListObjects.Add(xlSrcRange, "
+                                                           "Range(\"A1:C11\"), , xlYes)\n"
+                                                           "lo.Range.AutoFilter %1")
+                                                .arg(QLatin1String(filter))));
+        const auto table = [this] { return saved_parts("xl/tables/table").join().toStdString(); };
+        const std::string made = table();
+        ASSERT_NE(made.find("<filterColumn colId="), std::string::npos) << made;
+        handler->undo_operation();
+        handler->redo_operation();
+        EXPECT_EQ(table(), made);
+    }
+}
+
 // Names an answer gave: undo takes them away (they stayed, their cells lost
 // as "#REF!"), redo brings them back with their cells (the formulas using one
 // read "#REF!").
