@@ -9,6 +9,7 @@
 #include "platform/excel/cell_style_names.h"
 #include "platform/excel/center_across.h"
 #include "platform/excel/chart_fonts.h"
+#include "platform/excel/chart_references.h"
 #include "platform/excel/chart_marker_colors.h"
 #include "platform/excel/chart_series_names.h"
 #include "platform/excel/chart_names.h"
@@ -512,8 +513,8 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
             continue;
         QByteArray xml = package->part(partName).value_or(QByteArray());
         bool partChanged = false;
-        for (const auto& repair :
-             {withoutEngineFont, withTextSeriesNames, withGeneralFormatsLinked, withExcelScatterStyle}) {
+        for (const auto& repair : {withoutEngineFont, withTextSeriesNames, withGeneralFormatsLinked,
+                                   withExcelScatterStyle, withSingleCellReferences}) {
             if (auto repaired = repair(xml)) {
                 xml = std::move(*repaired);
                 partChanged = true;

@@ -280,6 +280,28 @@ TEST_F(UndoTest, TheRestoredChartKeepsItsTrendlineLabel)
     expect_kept_through_undo_and_redo(label, before);
 }
 
+// A chart an answer made of the sales: its series named by their header's
+// cell and its references as the answer saved them (redo wrote the name
+// "Sheet1!$B$1:$B$1").
+TEST_F(UndoTest, TheRestoredChartKeepsItsReferences)
+{
+    ASSERT_NO_FATAL_FAILURE(answer_with(QStringLiteral(
+        "ActiveSheet.Shapes.AddChart2(201, xlColumnClustered).Chart.SetSourceData Range(\"A1:B11\")")));
+    const auto references = [this] {
+        static const QRegularExpression reference(QStringLiteral("<c:f>[^<]*</c:f>"));
+        QStringList found;
+        for (const QByteArray& chart : saved_charts())
+            for (auto it = reference.globalMatch(QString::fromUtf8(chart)); it.hasNext();)
+                found << it.next().captured();
+        return found.join(u' ').toStdString();
+    };
+    const std::string made = references();
+    ASSERT_NE(made.find("<c:f>Sheet1!$B$1</c:f>"), std::string::npos) << made;
+    handler->undo_operation();
+    handler->redo_operation();
+    EXPECT_EQ(references(), made);
+}
+
 // What the program notes of a chart (here its axis' label and tick skips and its
 // trend line label's place off the automatic one) is kept by the engine's name
 // of the chart, which the restored sheet's copy of it does not have; the
