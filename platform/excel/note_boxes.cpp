@@ -20,6 +20,8 @@ namespace xl::detail
 namespace
 {
 
+constexpr sal_Int32 kPoint = 2540 / 72; // in 1/100 mm
+
 // The lengths of a VML style in 1/100 mm, by property: in points, pixels (at
 // 96 an inch), inches, centimetres or millimetres.
 QHash<QString, sal_Int32> lengthsOf(const QString& style)
@@ -114,11 +116,16 @@ void keepNoteBoxes(const Reference<css::sheet::XSpreadsheet>& sheet, const QByte
             const auto annotation = Reference<css::sheet::XSheetAnnotationAnchor>(
                                         sheet->getCellByPosition(*column, *row), UNO_QUERY_THROW)
                                         ->getAnnotation();
-            Reference<css::drawing::XShape>(
+            const Reference<css::drawing::XShape> box(
                 Reference<css::sheet::XSheetAnnotationShapeSupplier>(annotation, UNO_QUERY_THROW)
                     ->getAnnotationShape(),
-                UNO_QUERY_THROW)
-                ->setSize(css::awt::Size(width, height));
+                UNO_QUERY_THROW);
+            // Within a point the box stays as the engine placed it: a box it
+            // wrote itself comes back so, and a size set again would be
+            // written a twentieth of a point smaller.
+            const css::awt::Size size = box->getSize();
+            if (std::abs(size.Width - width) > kPoint || std::abs(size.Height - height) > kPoint)
+                box->setSize(css::awt::Size(width, height));
         } catch (const css::uno::Exception&) {
             // the box stays as the engine placed it
         }

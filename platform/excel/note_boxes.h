@@ -20,7 +20,8 @@ namespace xl::detail
 QStringList noteDrawingsOf(const ooxml::Package& package, const QString& sheetPart);
 
 // Each note of `sheet` that the comments part holds and the drawing places:
-// its box of the size the drawing's style gives it ("width", "height").
+// its box of the size the drawing's style gives it ("width", "height"), where
+// the engine's is more than a point off it.
 void keepNoteBoxes(const Reference<css::sheet::XSpreadsheet>& sheet, const QByteArray& drawingXml,
                    const QByteArray& commentsXml);
 
