@@ -54,6 +54,8 @@ class OwnNotes
     std::optional<QString> value(const QString& name) const;
     // The notes whose names begin with `prefix`, by the rest of their names.
     QMap<QString, QString> named(const char* prefix) const;
+    // Every note, by its name.
+    const QHash<QString, QString>& all() const { return notes_; }
 
   private:
     QHash<QString, QString> notes_;

@@ -97,10 +97,10 @@ class Workbook
     // definition, one the copy lacks removed. A name keeps the cells that use
     // it where it is given a definition anew.
     void takeNamesFrom(const Workbook& copy) const;
-    // What the program notes of the sheet named `sheet` beside the engine (its
-    // gridlines, filters, cells' and tables' notes) made as `copy` notes it of
-    // its sheet of that name: none where the copy has no such sheet.
-    void takeSheetNotesFrom(const Workbook& copy, const QString& sheet) const;
+    // What the program notes of the sheets named `sheets` beside the engine
+    // (their gridlines, filters, cells' and tables' notes) made as `copy` notes
+    // it of its sheets of those names: none where the copy has no such sheet.
+    void takeSheetNotesFrom(const Workbook& copy, const QStringList& sheets) const;
 
     bool operator==(const Workbook& other) const { return book_ == other.book_; }
 

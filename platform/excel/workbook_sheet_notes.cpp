@@ -9,7 +9,7 @@
 #include "platform/excel/own_properties.h"
 #include "platform/excel/table_style_properties.h"
 
-#include <com/sun/star/beans/XPropertyAccess.hpp>
+#include <algorithm>
 
 namespace xl
 {
@@ -46,29 +46,27 @@ bool isNoteOfSheet(const QString& key, const QString& sheet)
     return after.startsWith(u':') || (after.startsWith(u'!') && !after.mid(1).contains(u'!'));
 }
 
-QList<std::pair<QString, QString>> notesOfSheet(const BookState& book, const QString& sheet)
+bool isNoteOfAny(const QString& key, const QStringList& sheets)
 {
-    const Reference<css::beans::XPropertyAccess> access(userProperties(book.model), UNO_QUERY_THROW);
-    QList<std::pair<QString, QString>> notes;
-    for (const auto& property : access->getPropertyValues()) {
-        OUString value;
-        if ((property.Value >>= value) && isNoteOfSheet(toQ(property.Name), sheet))
-            notes.push_back({toQ(property.Name), toQ(value)});
-    }
-    return notes;
+    return std::any_of(sheets.begin(), sheets.end(),
+                       [&](const QString& sheet) { return isNoteOfSheet(key, sheet); });
 }
 
 } // namespace
 
-void Workbook::takeSheetNotesFrom(const Workbook& copy, const QString& sheet) const
+void Workbook::takeSheetNotesFrom(const Workbook& copy, const QStringList& sheets) const
 {
     ensureOpen(*book_);
     ensureOpen(*copy.book_);
     guarded(book_->app.get(), [&] {
-        for (const auto& [key, value] : notesOfSheet(*book_, sheet))
-            removeOwnProperty(book_->model, key);
-        for (const auto& [key, value] : notesOfSheet(*copy.book_, sheet))
-            setOwnProperty(book_->model, key, value);
+        const OwnNotes own(book_->model);
+        for (auto it = own.all().cbegin(); it != own.all().cend(); ++it)
+            if (isNoteOfAny(it.key(), sheets))
+                removeOwnProperty(book_->model, it.key());
+        const OwnNotes theirs(copy.book_->model);
+        for (auto it = theirs.all().cbegin(); it != theirs.all().cend(); ++it)
+            if (isNoteOfAny(it.key(), sheets))
+                setOwnProperty(book_->model, it.key(), it.value());
     });
 }
 

@@ -82,8 +82,7 @@ void restore_sheets(ExcelHandler& handler, const QString& copy_path, const QStri
     workbook.takeNamesFrom(source);
     // And what the program noted of them (hidden gridlines, a filter of dates):
     // the notes of the sheets replaced stayed, as the answer had left them.
-    for (const QString& name : names)
-        workbook.takeSheetNotesFrom(source, name);
+    workbook.takeSheetNotesFrom(source, names);
 
     for (const auto& [sheet, formulas] : staying)
         formulas.write_back(sheet);
