@@ -193,6 +193,21 @@ TEST_F(Sheets, CopyAcrossWorkbooksKeepsThePageSetup)
     EXPECT_NE(before, own);
 }
 
+// As in Excel, where a sheet's page breaks show once it is printed or
+// previewed: neither a workbook's window nor a sheet copied in from another
+// (as undo puts a sheet back, its page style set anew) shows them.
+TEST_F(Sheets, PageBreaksAreNotShown)
+{
+    const QString shown = QStringLiteral(
+        "Function Shown()\n    Shown = ThisComponent.getCurrentController().ShowPageBreaks\nEnd Function\n");
+    book->worksheets().item(1).range(QStringLiteral("A1:P120")).setValue(7);
+    auto other = engine().workbooks().add();
+    other.vbProject().vbComponents().add(xl::vbext_ct_StdModule).codeModule().addFromString(shown);
+    EXPECT_FALSE(engine().run(QStringLiteral("'%1'!Shown").arg(other.name())).toBool());
+    book->worksheets().item(1).copy(std::nullopt, other.worksheets().item(1)).activate();
+    EXPECT_FALSE(engine().run(QStringLiteral("'%1'!Shown").arg(other.name())).toBool());
+}
+
 // A sheet's charts copied into another workbook (as an undo puts a sheet back)
 // keep what the engine's copy lost of them: a series' name given as text, the
 // smoothing of lines, and what the program notes by a chart's name (axis skips,
