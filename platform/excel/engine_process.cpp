@@ -133,8 +133,8 @@ QByteArray profileSettings()
     // DisplayPageBreaks is False until it is printed or previewed); the engine
     // showed the breaks it had worked out, so a sheet undo put back, whose page
     // style was set anew, came back lined with them.
-    items += configItem(QStringLiteral("/org.openoffice.Office.Calc/Layout/Line"), QStringLiteral("PageBreak"),
-                        QStringLiteral("false"));
+    items += configItem(QStringLiteral("/org.openoffice.Office.Calc/Layout/Line"),
+                        QStringLiteral("PageBreak"), QStringLiteral("false"));
     // Application.UserName, and the author of new notes, which the engine
     // takes from the profile's initials.
     const QString user = accountName().toHtmlEscaped();
