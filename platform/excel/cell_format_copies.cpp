@@ -13,21 +13,19 @@
 namespace xl::detail
 {
 
+const std::array<const char*, 19> kCellFormatProperties = {"CellBackColor",  "IsCellBackgroundTransparent",
+                                                           "CharColor",      "CharFontName",
+                                                           "CharHeight",     "CharWeight",
+                                                           "CharPosture",    "CharUnderline",
+                                                           "CharStrikeout",  "HoriJustify",
+                                                           "VertJustify",    "IsTextWrapped",
+                                                           "ShrinkToFit",    "RotateAngle",
+                                                           "CellProtection", "TopBorder",
+                                                           "BottomBorder",   "LeftBorder",
+                                                           "RightBorder"};
+
 namespace
 {
-
-// What a cell's format is made of, as Excel's formats go, but its number
-// format (a key of its own document's).
-constexpr const char* formatProperties[] = {"CellBackColor",  "IsCellBackgroundTransparent",
-                                            "CharColor",      "CharFontName",
-                                            "CharHeight",     "CharWeight",
-                                            "CharPosture",    "CharUnderline",
-                                            "CharStrikeout",  "HoriJustify",
-                                            "VertJustify",    "IsTextWrapped",
-                                            "ShrinkToFit",    "RotateAngle",
-                                            "CellProtection", "TopBorder",
-                                            "BottomBorder",   "LeftBorder",
-                                            "RightBorder"};
 
 Reference<css::beans::XPropertySet> cellsOf(const Reference<css::sheet::XSpreadsheet>& sheet,
                                             const css::table::CellRangeAddress& block)
@@ -68,7 +66,7 @@ void copyCellFormats(const BookState& from, const Reference<css::sheet::XSpreads
         const Any madeKey(formatKeyIn(from, to, key));
         for (const auto& block : blocks) {
             const auto made = cellsOf(into, block);
-            for (const char* property : formatProperties) {
+            for (const char* property : kCellFormatProperties) {
                 if (parts != FormatParts::All)
                     break;
                 try {

@@ -11,8 +11,14 @@
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/table/CellRangeAddress.hpp>
 
+#include <array>
+
 namespace xl::detail
 {
+
+// What a cell's format is made of, as Excel's formats go, but its number
+// format (a key of its own document's).
+extern const std::array<const char*, 19> kCellFormatProperties;
 
 enum class FormatParts { NumberFormats, All };
 

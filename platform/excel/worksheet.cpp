@@ -10,7 +10,9 @@
 #include "platform/excel/pivot_copies.h"
 #include "platform/excel/protection_lift.h"
 #include "platform/excel/sheet_tables.h"
+#include "platform/excel/validation_copies.h"
 #include "platform/excel/range.h"
+#include "platform/excel/sheet_looks.h"
 #include "platform/excel/sheet_name.h"
 #include "platform/excel/uno_bridge.h"
 #include "platform/excel/workbook.h"
@@ -132,6 +134,27 @@ void Worksheet::remove()
             detail::nameWaitingPivotTables(*state_->book);
         if (!state_->book->listNamesWaiting.isEmpty())
             detail::nameWaitingListObjects(*state_->book);
+    });
+}
+
+void Worksheet::moveAfter(const Worksheet& other)
+{
+    if (other.state_->book != state_->book)
+        throw ExcelError(
+            QStringLiteral("Move method of Worksheet class failed: moving into another workbook is "
+                           "not supported"));
+    ensureOpen(*state_->book);
+    guarded(state_->book->app.get(), [&] {
+        const sal_Int16 from = detail::sheetIndexOf(state_->sheet),
+                        after = detail::sheetIndexOf(other.state_->sheet);
+        if (from == after || from == after + 1)
+            return;
+        // The engine's place is the one the sheet takes before it leaves its own.
+        detail::keepingTextSeriesNames(*state_->book, [&] {
+            state_->book->document->getSheets()->moveByName(
+                Reference<css::container::XNamed>(state_->sheet, UNO_QUERY_THROW)->getName(),
+                static_cast<sal_Int16>(after + 1));
+        });
     });
 }
 
@@ -288,6 +311,24 @@ ListObjects Worksheet::listObjects() const
                                        getProp<bool>(table.range, "TotalsRow")));
         }
         return ListObjects(std::move(items));
+    });
+}
+
+void Worksheet::takeValidationsFrom(const Worksheet& copy) const
+{
+    ensureOpen(*state_->book);
+    ensureOpen(*copy.state_->book);
+    guarded(state_->book->app.get(),
+            [&] { detail::takeValidationFormulas(copy.state_->sheet, state_->sheet); });
+}
+
+bool Worksheet::looksAs(const Worksheet& other) const
+{
+    ensureOpen(*state_->book);
+    ensureOpen(*other.state_->book);
+    return guarded(state_->book->app.get(), [&] {
+        return detail::looksOf(*state_->book, state_->sheet) ==
+               detail::looksOf(*other.state_->book, other.state_->sheet);
     });
 }
 

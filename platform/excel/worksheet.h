@@ -41,6 +41,9 @@ class Worksheet
     Worksheet copy(const std::optional<Worksheet>& before,
                    const std::optional<Worksheet>& after = std::nullopt) const;
 
+    // Worksheet.Move After:= within the workbook; ExcelError for another workbook's sheet.
+    void moveAfter(const Worksheet& other);
+
     // The block from A1 to the last used cell's row and column; A1 on an empty sheet.
     Range usedRange() const;
     Range range(const QString& address) const;
@@ -53,6 +56,15 @@ class Worksheet
 
     ChartObjects chartObjects() const;
     ListObjects listObjects() const;
+
+    // Gives the validations of this sheet the formulas of the same cells'
+    // validations on `copy` (of another workbook), read by the sheets' names.
+    void takeValidationsFrom(const Worksheet& copy) const;
+
+    // Whether the two sheets' cells look alike, of one workbook or two (an
+    // undo copy): each block of one format the same, the same cells hidden,
+    // the same widths of the columns in use and as many conditional formats.
+    bool looksAs(const Worksheet& other) const;
 
     bool operator==(const Worksheet& other) const;
 

@@ -7,6 +7,7 @@
 
 #include "app_config/environment.h"
 #include "controller/excel_ops/handler_backend.h"
+#include "controller/window_ops/undo_effect.h"
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/range.h"
 #include "platform/excel/window.h"
@@ -837,6 +838,118 @@ TEST_F(UndoTest, TheRestoredSheetKeepsWhatTheProgramNotedOfIt)
     handler->redo_operation();
     EXPECT_EQ(noted(), made);
     expect_kept_through_undo_and_redo(noted, made);
+}
+
+// A sheet an answer formatted on its way, neither starting nor ending on it,
+// comes back as it was and goes again (its contents alike, undo left it as
+// the answer had made it).
+TEST_F(UndoTest, TheFormatsOfASheetPassedThroughComeBack)
+{
+    const struct {
+        const char* change; // of the second sheet, the first active before and after
+        const char* read;
+    } cases[] = {
+        {"Worksheets(2).Range(\"A2:C2\").Font.Bold = True", "Worksheets(2).Range(\"A2\").Font.Bold"},
+        {"Worksheets(2).Range(\"C2:C5\").NumberFormat = \"0.0\"", "Worksheets(2).Range(\"C2\").Text"},
+        {"Worksheets(2).Range(\"A1:C5\").Interior.Color = RGB(255, 242, 204)",
+         "Worksheets(2).Range(\"B3\").Interior.Color"},
+        {"Worksheets(2).Columns(\"B\").Hidden = True", "Worksheets(2).Columns(\"B\").Hidden"},
+        {"Worksheets(2).Columns(\"A\").ColumnWidth = 25", "Worksheets(2).Columns(\"A\").ColumnWidth"},
+        {"Worksheets(2).Range(\"C2:C5\").FormatConditions.Add(xlCellValue, xlGreater, \"180\")"
+         ".Interior.Color = RGB(255, 0, 0)",
+         "Worksheets(2).Range(\"C2:C5\").FormatConditions.Count"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        load(QStringLiteral("vba_pricing.xlsx"));
+        const auto read = [&] {
+            return OperationHandler::backend()
+                ->inject_and_run_vba(
+                    *handler->get_excel_handler(),
+                    QStringLiteral("Function OrvProbe()\nOrvProbe = Array(\"success\", CStr(%1))\n"
+                                   "End Function\n")
+                        .arg(QLatin1String(c.read)),
+                    "OrvProbe")
+                .at(1)
+                .get<std::string>();
+        };
+        const std::string before = read();
+        answer_with(QStringLiteral("%1\nWorksheets(1).Activate").arg(QLatin1String(c.change)));
+        const std::string changed = read();
+        ASSERT_NE(changed, before);
+        handler->undo_operation();
+        EXPECT_EQ(read(), before);
+        handler->redo_operation();
+        EXPECT_EQ(read(), changed);
+    }
+}
+
+// Only the sheets a change touched are counted as changed: the others of the
+// copy, read back from its file, look as the workbook's do (every format, the
+// widths of the columns and the hidden cells).
+TEST_F(UndoTest, SheetsAChangeLeftAreNotTaken)
+{
+    for (const char* name :
+         {"chart_sheet.xlsx", "column_widths.xlsx", "headers_and_breaks.xlsx", "names_and_tables.xlsx",
+          "pattern_fills.xlsx", "print_and_view.xlsx", "roundtrip_features.xlsx", "row_heights.xlsx",
+          "sheet_details.xlsx", "snapshot_tables.xlsx"}) {
+        SCOPED_TRACE(name);
+        load(QLatin1String(name));
+        const xl::Workbook book = handler->get_excel_handler()->workbook();
+        xl::Worksheet first = book.worksheets().item(1);
+        first.activate();
+        const QString copy = handler->get_excel_handler()->save_copy_as(TMP_FOLDER);
+        first.range(QStringLiteral("A1")).setValue(QStringLiteral("one"));
+        EXPECT_EQ(measure_undo_effect(book, copy).changed, QStringList{first.name()});
+    }
+}
+
+// A dropdown of a list on a sheet the answer added comes back with its list
+// through redo (the sheet read came in after the sheet reading it, and the
+// list became #REF!).
+TEST_F(UndoTest, TheRestoredValidationKeepsItsListOnAnAddedSheet)
+{
+    load(QStringLiteral("vba_pricing.xlsx"));
+    const auto list = [this] {
+        return OperationHandler::backend()
+            ->inject_and_run_vba(
+                *handler->get_excel_handler(),
+                "Function OrvProbe()\nDim s, t\nFor Each s In Worksheets: t = t & s.Name & \",\": "
+                "Next\nOn Error Resume Next\n"
+                "t = t & Worksheets(\"Sheet1\").Range(\"C2\").Validation.Formula1\n"
+                "OrvProbe = Array(\"success\", t)\nEnd Function\n",
+                "OrvProbe")
+            .at(1)
+            .get<std::string>();
+    };
+    const std::string before = list();
+    answer_with("Worksheets.Add(After:=Worksheets(Worksheets.Count)).Name = \"Lists\"\n"
+                "Worksheets(\"Lists\").Range(\"A1:A3\").Value = Application.Transpose(Array(198, 187, 168))\n"
+                "Worksheets(\"Sheet1\").Range(\"C2:C26\").Validation.Add Type:=xlValidateList, "
+                "Formula1:=\"=Lists!$A$1:$A$3\"\nWorksheets(\"Sheet1\").Activate");
+    const std::string answered = list();
+    ASSERT_EQ(answered, "Sheet1,Pricing Table,Lists,=Lists!$A$1:$A$3");
+    handler->undo_operation();
+    EXPECT_EQ(list(), before);
+    handler->redo_operation();
+    EXPECT_EQ(list(), answered);
+}
+
+// Sheets an answer moved come back in their order and go again (undo left
+// the sheet where the answer had moved it).
+TEST_F(UndoTest, TheRestoredSheetsKeepTheirOrder)
+{
+    load(QStringLiteral("vba_pricing.xlsx"));
+    const auto order = [this] {
+        return handler->get_excel_handler()->workbook().worksheets().names().join(u',').toStdString();
+    };
+    answer_with("Worksheets(\"Sheet1\").Move After:=Worksheets(\"Pricing Table\")\n"
+                "Worksheets(\"Pricing Table\").Activate");
+    ASSERT_EQ(order(), "Pricing Table,Sheet1");
+    handler->undo_operation();
+    EXPECT_EQ(order(), "Sheet1,Pricing Table");
+    handler->redo_operation();
+    EXPECT_EQ(order(), "Pricing Table,Sheet1");
 }
 
 TEST_F(UndoTest, NewChangeAfterUndoDropsTheUndoneSteps)

@@ -9,6 +9,7 @@
 #include "platform/excel/window.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -47,9 +48,10 @@ void take_sheet(const xl::Workbook& copy, const xl::Workbook& workbook, const QS
 
 } // namespace
 
-void restore_sheets(ExcelHandler& handler, const QString& copy_path, const QStringList& names)
+void restore_sheets(ExcelHandler& handler, const QString& copy_path, const UndoEffect& effect)
 {
-    if (names.isEmpty())
+    const QStringList names = effect.sheets();
+    if (names.isEmpty() && !effect.moved)
         return;
     PrivateCopy copy(copy_path);
     const xl::Workbook& source = copy.book();
@@ -77,6 +79,17 @@ void restore_sheets(ExcelHandler& handler, const QString& copy_path, const QStri
         if (!held.contains(name, Qt::CaseInsensitive))
             if (auto sheet = workbook.worksheets().find(name))
                 sheet->remove();
+    // A sheet an answer moved stayed where it had put it: the copy's sheets
+    // follow its first one in its order.
+    if (effect.moved) {
+        std::optional<xl::Worksheet> previous;
+        for (const QString& name : held)
+            if (auto sheet = workbook.worksheets().find(name)) {
+                if (previous)
+                    sheet->moveAfter(*previous);
+                previous = sheet;
+            }
+    }
     // The names too: a name of a sheet taken or removed lost its cells, and
     // one the copy lacks would stay.
     workbook.takeNamesFrom(source);
@@ -86,6 +99,13 @@ void restore_sheets(ExcelHandler& handler, const QString& copy_path, const QStri
 
     for (const auto& [sheet, formulas] : staying)
         formulas.write_back(sheet);
+    // And the sheets a validation reads: the engine's copy of a sheet points
+    // its validations at the sheets in the copy's places, not of the copy's
+    // names (a list on a sheet after the one put back read the sheet before
+    // it), and one at a sheet taken away at none.
+    for (const xl::Worksheet& sheet : workbook.worksheets().all())
+        if (held.contains(sheet.name(), Qt::CaseInsensitive))
+            sheet.takeValidationsFrom(source.worksheets().item(sheet.name()));
     for (const QString& name : taken)
         SheetContents::of(source.worksheets().item(name)).write_back(workbook.worksheets().item(name));
 

@@ -29,12 +29,13 @@ Json json_of(const QStringList& texts)
     return list;
 }
 
-// Values, formulas, visibility and charts: a styling change that leaves these alike
-// is caught by the active-sheet rule of the caller.
+// Values, formulas, visibility, charts and the cells' looks (formats on a
+// sheet the operation passed through, neither starting nor ending on it,
+// were kept through its undo).
 bool same_contents(const xl::Worksheet& a, const xl::Worksheet& b)
 {
     return a.visible() == b.visible() && a.chartObjects().count() == b.chartObjects().count() &&
-           SheetContents::of(a) == SheetContents::of(b);
+           SheetContents::of(a) == SheetContents::of(b) && a.looksAs(b);
 }
 
 QString active_name(const xl::Workbook& book)
@@ -47,13 +48,17 @@ QString active_name(const xl::Workbook& book)
 
 Json UndoEffect::to_json() const
 {
-    return Json{{"added", json_of(added)}, {"changed", json_of(changed)}, {"deleted", json_of(deleted)}};
+    Json effect{{"added", json_of(added)}, {"changed", json_of(changed)}, {"deleted", json_of(deleted)}};
+    if (moved)
+        effect["moved"] = true;
+    return effect;
 }
 
 UndoEffect UndoEffect::from_json(const Json& effect)
 {
+    const Json moved = effect.value("moved", Json());
     return UndoEffect{texts_of(effect.value("added", Json())), texts_of(effect.value("changed", Json())),
-                      texts_of(effect.value("deleted", Json()))};
+                      texts_of(effect.value("deleted", Json())), moved.is_boolean() && moved.get<bool>()};
 }
 
 UndoEffect measure_undo_effect(const xl::Workbook& workbook, const QString& before_copy)
@@ -70,6 +75,14 @@ UndoEffect measure_undo_effect(const xl::Workbook& workbook, const QString& befo
     for (const QString& name : now)
         if (!was.contains(name, Qt::CaseInsensitive))
             effect.added << name;
+    const auto kept = [](const QStringList& names, const QStringList& others) {
+        QStringList both;
+        for (const QString& name : names)
+            if (others.contains(name, Qt::CaseInsensitive))
+                both << name.toCaseFolded();
+        return both;
+    };
+    effect.moved = kept(was, now) != kept(now, was);
     for (const QString& name : was) {
         if (!now.contains(name, Qt::CaseInsensitive))
             effect.deleted << name;

@@ -20,6 +20,7 @@ struct UndoEffect {
     QStringList added;   // sheets the copy lacks, in tab order
     QStringList changed; // sheets whose contents differ, and the sheets active before and after
     QStringList deleted; // sheets of the copy the workbook lacks, in the copy's tab order
+    bool moved = false;  // the sheets both have stand in another order
 
     // Every sheet the operation touched.
     QStringList sheets() const { return changed + deleted + added; }

@@ -41,8 +41,7 @@ void OperationHandler::undo_operation()
         Json* undone = ops_history.get_undo_ops(undo_seq - 1);
         const QString before = copy_of(undone);
         if (!before.isEmpty())
-            restore_sheets(*excel_handler, before,
-                           undo_effect_of(*undone, excel_handler->workbook()).sheets());
+            restore_sheets(*excel_handler, before, undo_effect_of(*undone, excel_handler->workbook()));
     } catch (const std::exception& error) {
         report("undo", error);
         throw;
@@ -62,8 +61,7 @@ void OperationHandler::redo_operation()
         const Json present{{"type", "file"}, {"snapshot", snapshot_file.toStdString()}};
         const QString after = copy_of(target == 0 ? &present : ops_history.get_undo_ops(target));
         if (!copy_of(redone).isEmpty() && !after.isEmpty())
-            restore_sheets(*excel_handler, after,
-                           undo_effect_of(*redone, excel_handler->workbook()).sheets());
+            restore_sheets(*excel_handler, after, undo_effect_of(*redone, excel_handler->workbook()));
     } catch (const std::exception& error) {
         report("redo", error);
         throw;

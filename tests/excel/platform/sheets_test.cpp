@@ -35,6 +35,22 @@ TEST_F(Sheets, AddGoesBeforeTheActiveSheetAndActivates)
     EXPECT_EQ(last.index(), 3);
 }
 
+TEST_F(Sheets, MoveAfterPlacesTheSheetEitherWay)
+{
+    auto sheets = book->worksheets();
+    sheets.add(std::nullopt, sheets.item(1)).setName(QStringLiteral("B"));
+    sheets.add(std::nullopt, sheets.item(2)).setName(QStringLiteral("C"));
+    sheets.item(1).setName(QStringLiteral("A"));
+    sheets.item(QStringLiteral("A")).moveAfter(sheets.item(QStringLiteral("C")));
+    EXPECT_EQ(sheets.names(), (QStringList{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("A")}));
+    sheets.item(QStringLiteral("A")).moveAfter(sheets.item(QStringLiteral("B")));
+    EXPECT_EQ(sheets.names(), (QStringList{QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("C")}));
+    sheets.item(QStringLiteral("B")).moveAfter(sheets.item(QStringLiteral("A")));
+    EXPECT_EQ(sheets.names(), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    auto other = engine().workbooks().add();
+    EXPECT_THROW(sheets.item(1).moveAfter(other.worksheets().item(1)), xl::ExcelError);
+}
+
 TEST_F(Sheets, HiddenSheetsStayInTheCollection)
 {
     auto sheets = book->worksheets();
