@@ -101,6 +101,10 @@ class Workbook
     // (their gridlines, filters, cells' and tables' notes) made as `copy` notes
     // it of its sheets of those names: none where the copy has no such sheet.
     void takeSheetNotesFrom(const Workbook& copy, const QStringList& sheets) const;
+    // Whether `copy`'s sheet `sheet` shows or hides its gridlines, headings,
+    // zeros and formulas as this workbook's does (each sheet's own, which the
+    // program notes beside the engine's window).
+    bool sheetViewFlagsAlike(const Workbook& copy, const QString& sheet) const;
 
     bool operator==(const Workbook& other) const { return book_ == other.book_; }
 

@@ -7,6 +7,7 @@
 #include "platform/excel/chart_trendline_labels.h"
 #include "platform/excel/hidden_names.h"
 #include "platform/excel/own_properties.h"
+#include "platform/excel/sheet_view_flags.h"
 #include "platform/excel/table_style_properties.h"
 
 #include <algorithm>
@@ -52,7 +53,26 @@ bool isNoteOfAny(const QString& key, const QStringList& sheets)
                        [&](const QString& sheet) { return isNoteOfSheet(key, sheet); });
 }
 
+// The sheet's gridlines, headings, zeros and formulas as `notes` has them.
+QStringList viewFlagsOf(const OwnNotes& notes, const QString& sheet)
+{
+    QStringList flags;
+    for (const char* prefix :
+         {gridlinesPropertyPrefix, headingsPropertyPrefix, zerosPropertyPrefix, formulasPropertyPrefix})
+        flags << notes.value(QLatin1String(prefix) + sheet).value_or(QString());
+    return flags;
+}
+
 } // namespace
+
+bool Workbook::sheetViewFlagsAlike(const Workbook& copy, const QString& sheet) const
+{
+    ensureOpen(*book_);
+    ensureOpen(*copy.book_);
+    return guarded(book_->app.get(), [&] {
+        return viewFlagsOf(OwnNotes(book_->model), sheet) == viewFlagsOf(OwnNotes(copy.book_->model), sheet);
+    });
+}
 
 void Workbook::takeSheetNotesFrom(const Workbook& copy, const QStringList& sheets) const
 {

@@ -847,17 +847,17 @@ TEST_F(UndoTest, TheFormatsOfASheetPassedThroughComeBack)
 {
     const struct {
         const char* change; // of the second sheet, the first active before and after
-        const char* read;
+        const char* read;   // statements giving r
     } cases[] = {
-        {"Worksheets(2).Range(\"A2:C2\").Font.Bold = True", "Worksheets(2).Range(\"A2\").Font.Bold"},
-        {"Worksheets(2).Range(\"C2:C5\").NumberFormat = \"0.0\"", "Worksheets(2).Range(\"C2\").Text"},
+        {"Worksheets(2).Range(\"A2:C2\").Font.Bold = True", "r = Worksheets(2).Range(\"A2\").Font.Bold"},
+        {"Worksheets(2).Range(\"C2:C5\").NumberFormat = \"0.0\"", "r = Worksheets(2).Range(\"C2\").Text"},
         {"Worksheets(2).Range(\"A1:C5\").Interior.Color = RGB(255, 242, 204)",
-         "Worksheets(2).Range(\"B3\").Interior.Color"},
-        {"Worksheets(2).Columns(\"B\").Hidden = True", "Worksheets(2).Columns(\"B\").Hidden"},
-        {"Worksheets(2).Columns(\"A\").ColumnWidth = 25", "Worksheets(2).Columns(\"A\").ColumnWidth"},
+         "r = Worksheets(2).Range(\"B3\").Interior.Color"},
+        {"Worksheets(2).Columns(\"B\").Hidden = True", "r = Worksheets(2).Columns(\"B\").Hidden"},
+        {"Worksheets(2).Columns(\"A\").ColumnWidth = 25", "r = Worksheets(2).Columns(\"A\").ColumnWidth"},
         {"Worksheets(2).Range(\"C2:C5\").FormatConditions.Add(xlCellValue, xlGreater, \"180\")"
          ".Interior.Color = RGB(255, 0, 0)",
-         "Worksheets(2).Range(\"C2:C5\").FormatConditions.Count"},
+         "r = Worksheets(2).Range(\"C2:C5\").FormatConditions.Count"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
@@ -866,7 +866,7 @@ TEST_F(UndoTest, TheFormatsOfASheetPassedThroughComeBack)
             return OperationHandler::backend()
                 ->inject_and_run_vba(
                     *handler->get_excel_handler(),
-                    QStringLiteral("Function OrvProbe()\nOrvProbe = Array(\"success\", CStr(%1))\n"
+                    QStringLiteral("Function OrvProbe()\nDim r\n%1\nOrvProbe = Array(\"success\", CStr(r))\n"
                                    "End Function\n")
                         .arg(QLatin1String(c.read)),
                     "OrvProbe")
@@ -882,6 +882,25 @@ TEST_F(UndoTest, TheFormatsOfASheetPassedThroughComeBack)
         handler->redo_operation();
         EXPECT_EQ(read(), changed);
     }
+}
+
+// A sheet whose gridlines an answer hid on its way is saved with them shown
+// after the undo, and hidden after the redo (the engine's grid is the
+// window's: the sheet's own is what the program notes of it, which the undo
+// left as the answer had made it).
+TEST_F(UndoTest, TheGridOfASheetPassedThroughComesBack)
+{
+    load(QStringLiteral("vba_pricing.xlsx"));
+    const auto hidden = [this] {
+        return saved_parts("xl/worksheets/sheet2.xml").value(0).contains("showGridLines=\"false\"");
+    };
+    answer_with("Worksheets(2).Activate\nActiveWindow.DisplayGridlines = False\nWorksheets(1).Activate\n"
+                "ActiveWindow.DisplayGridlines = True");
+    ASSERT_TRUE(hidden());
+    handler->undo_operation();
+    EXPECT_FALSE(hidden());
+    handler->redo_operation();
+    EXPECT_TRUE(hidden());
 }
 
 // Only the sheets a change touched are counted as changed: the others of the

@@ -29,13 +29,15 @@ Json json_of(const QStringList& texts)
     return list;
 }
 
-// Values, formulas, visibility, charts and the cells' looks (formats on a
-// sheet the operation passed through, neither starting nor ending on it,
+// Values, formulas, visibility, charts, the cells' looks and the sheet's own
+// gridlines, headings, zeros and formulas shown (formats and hidden gridlines
+// on a sheet the operation passed through, neither starting nor ending on it,
 // were kept through its undo).
 bool same_contents(const xl::Worksheet& a, const xl::Worksheet& b)
 {
     return a.visible() == b.visible() && a.chartObjects().count() == b.chartObjects().count() &&
-           SheetContents::of(a) == SheetContents::of(b) && a.looksAs(b);
+           SheetContents::of(a) == SheetContents::of(b) && a.looksAs(b) &&
+           a.parent().sheetViewFlagsAlike(b.parent(), a.name());
 }
 
 QString active_name(const xl::Workbook& book)
