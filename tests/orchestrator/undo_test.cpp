@@ -69,6 +69,19 @@ class UndoTest : public OrchestratorTest
         });
     }
 
+    // What a macro's statements give `r` on the workbook, as text.
+    std::string read_with(const QString& statements) const
+    {
+        return OperationHandler::backend()
+            ->inject_and_run_vba(*handler->get_excel_handler(),
+                                 QStringLiteral("Function OrvProbe()\nDim r\n%1\n"
+                                                "OrvProbe = Array(\"success\", CStr(r))\nEnd Function\n")
+                                     .arg(statements),
+                                 "OrvProbe")
+            .at(1)
+            .get<std::string>();
+    }
+
     // A change, then its undo and its redo: what `read` reads of the workbook
     // stays as it was before the change.
     template <typename Read>
@@ -862,17 +875,7 @@ TEST_F(UndoTest, TheFormatsOfASheetPassedThroughComeBack)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
         load(QStringLiteral("vba_pricing.xlsx"));
-        const auto read = [&] {
-            return OperationHandler::backend()
-                ->inject_and_run_vba(
-                    *handler->get_excel_handler(),
-                    QStringLiteral("Function OrvProbe()\nDim r\n%1\nOrvProbe = Array(\"success\", CStr(r))\n"
-                                   "End Function\n")
-                        .arg(QLatin1String(c.read)),
-                    "OrvProbe")
-                .at(1)
-                .get<std::string>();
-        };
+        const auto read = [&] { return read_with(QLatin1String(c.read)); };
         const std::string before = read();
         answer_with(QStringLiteral("%1\nWorksheets(1).Activate").arg(QLatin1String(c.change)));
         const std::string changed = read();
@@ -930,16 +933,8 @@ TEST_F(UndoTest, TheRestoredValidationKeepsItsListOnAnAddedSheet)
 {
     load(QStringLiteral("vba_pricing.xlsx"));
     const auto list = [this] {
-        return OperationHandler::backend()
-            ->inject_and_run_vba(
-                *handler->get_excel_handler(),
-                "Function OrvProbe()\nDim s, t\nFor Each s In Worksheets: t = t & s.Name & \",\": "
-                "Next\nOn Error Resume Next\n"
-                "t = t & Worksheets(\"Sheet1\").Range(\"C2\").Validation.Formula1\n"
-                "OrvProbe = Array(\"success\", t)\nEnd Function\n",
-                "OrvProbe")
-            .at(1)
-            .get<std::string>();
+        return read_with("Dim s\nFor Each s In Worksheets: r = r & s.Name & \",\": Next\nOn Error Resume Next\n"
+                         "r = r & Worksheets(\"Sheet1\").Range(\"C2\").Validation.Formula1");
     };
     const std::string before = list();
     answer_with("Worksheets.Add(After:=Worksheets(Worksheets.Count)).Name = \"Lists\"\n"
