@@ -7,6 +7,7 @@
 #include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/lang/IllegalArgumentException.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
+#include <com/sun/star/sheet/XPrintAreas.hpp>
 #include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 
 namespace xl::detail
@@ -70,6 +71,30 @@ void copyPageStyle(const BookState& source, const Reference<css::sheet::XSpreads
             }
         }
     setProp(copy, "PageStyle", Any(name));
+}
+
+void copyPrintRanges(const Reference<css::sheet::XSpreadsheet>& original,
+                     const Reference<css::sheet::XSpreadsheet>& copy)
+{
+    const Reference<css::sheet::XPrintAreas> from(original, UNO_QUERY_THROW), to(copy, UNO_QUERY_THROW);
+    const sal_Int16 sheet = sheetIndexOf(copy);
+    auto areas = from->getPrintAreas();
+    for (sal_Int32 i = 0; i < areas.getLength(); ++i)
+        areas.getArray()[i].Sheet = sheet;
+    if (areas.hasElements())
+        to->setPrintAreas(areas);
+    if (from->getPrintTitleRows()) {
+        auto rows = from->getTitleRows();
+        rows.Sheet = sheet;
+        to->setTitleRows(rows);
+        to->setPrintTitleRows(true);
+    }
+    if (from->getPrintTitleColumns()) {
+        auto columns = from->getTitleColumns();
+        columns.Sheet = sheet;
+        to->setTitleColumns(columns);
+        to->setPrintTitleColumns(true);
+    }
 }
 
 } // namespace xl::detail

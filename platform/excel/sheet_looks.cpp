@@ -8,6 +8,14 @@
 
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/sheet/XNamedRange.hpp>
+#include <com/sun/star/sheet/XPrintAreas.hpp>
+#include <com/sun/star/sheet/XSheetAnnotation.hpp>
+#include <com/sun/star/sheet/XSheetAnnotationsSupplier.hpp>
+#include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
+#include <com/sun/star/text/XTextRange.hpp>
+#include <com/sun/star/util/XProtectable.hpp>
 #include <com/sun/star/sheet/XCellRangesQuery.hpp>
 #include <com/sun/star/sheet/XConditionalFormats.hpp>
 #include <com/sun/star/sheet/XSheetCellRanges.hpp>
@@ -42,8 +50,8 @@ QString blocksOf(const Sequence<css::table::CellRangeAddress>& blocks)
 
 bool SheetLooks::operator==(const SheetLooks& other) const
 {
-    if (shown != other.shown || conditionalFormats != other.conditionalFormats ||
-        widths.size() != other.widths.size())
+    if (shown != other.shown || conditionalFormats != other.conditionalFormats || sheet != other.sheet ||
+        notes != other.notes || widths.size() != other.widths.size())
         return false;
     for (std::size_t i = 0; i < widths.size(); ++i)
         if (std::abs(widths[i] - other.widths[i]) > 5)
@@ -135,6 +143,42 @@ SheetLooks looksOf(const BookState& book, const Reference<css::sheet::XSpreadshe
         Reference<css::beans::XPropertySet>(sheet, UNO_QUERY_THROW)->getPropertyValue("ConditionalFormats"),
         UNO_QUERY);
     looks.conditionalFormats = rules.is() ? rules->getLength() : 0;
+
+    const Reference<css::beans::XPropertySet> ownProperties(sheet, UNO_QUERY_THROW);
+    const Reference<css::beans::XPropertySet> pageStyle(
+        Reference<css::container::XNameAccess>(
+            Reference<css::style::XStyleFamiliesSupplier>(book.model, UNO_QUERY_THROW)
+                ->getStyleFamilies()
+                ->getByName("PageStyles"),
+            UNO_QUERY_THROW)
+            ->getByName(getProp<OUString>(sheet, "PageStyle")),
+        UNO_QUERY_THROW);
+    looks.sheet = {
+        ownProperties->getPropertyValue("TabColor"),
+        Any(Reference<css::util::XProtectable>(sheet, UNO_QUERY_THROW)->isProtected()),
+        Any(toOU(blocksOf(Reference<css::sheet::XPrintAreas>(sheet, UNO_QUERY_THROW)->getPrintAreas())))};
+    for (const char* setting : {"IsLandscape", "PageScale", "ScaleToPagesX", "ScaleToPagesY", "ScaleToPages"})
+        looks.sheet.push_back(pageStyle->getPropertyValue(OUString::createFromAscii(setting)));
+    const Reference<css::container::XIndexAccess> annotations(
+        Reference<css::sheet::XSheetAnnotationsSupplier>(sheet, UNO_QUERY_THROW)->getAnnotations(),
+        UNO_QUERY_THROW);
+    for (sal_Int32 i = 0; i < annotations->getCount(); ++i) {
+        const Reference<css::sheet::XSheetAnnotation> note(annotations->getByIndex(i), UNO_QUERY_THROW);
+        const auto at = note->getPosition();
+        looks.notes << QStringLiteral("%1,%2 %3")
+                           .arg(at.Row)
+                           .arg(at.Column)
+                           .arg(toQ(Reference<css::text::XTextRange>(note, UNO_QUERY_THROW)->getString()));
+    }
+    // And the names of its own (a sheet's names come and go with it).
+    const Reference<css::container::XNameAccess> names(
+        getProp<Reference<css::uno::XInterface>>(sheet, "NamedRanges"), UNO_QUERY);
+    for (const OUString& name : names.is() ? names->getElementNames() : Sequence<OUString>())
+        looks.notes << QStringLiteral("name %1 %2")
+                           .arg(toQ(name), toQ(Reference<css::sheet::XNamedRange>(names->getByName(name),
+                                                                                  UNO_QUERY_THROW)
+                                                   ->getContent()));
+    looks.notes.sort();
     return looks;
 }
 

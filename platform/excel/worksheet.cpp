@@ -208,6 +208,7 @@ Worksheet Worksheet::copy(const std::optional<Worksheet>& before, const std::opt
                     Reference<css::container::XIndexAccess> list(sheets, UNO_QUERY_THROW);
                     const Reference<css::sheet::XSpreadsheet> imported(list->getByIndex(at), UNO_QUERY_THROW);
                     copyPageStyle(*state_->book, state_->sheet, *target, imported);
+                    detail::copyPrintRanges(state_->sheet, imported);
                     {
                         // The formats beyond the cells and the pivot tables' come in on
                         // a protected sheet too.

@@ -854,8 +854,9 @@ TEST_F(UndoTest, TheRestoredSheetKeepsWhatTheProgramNotedOfIt)
 }
 
 // A sheet an answer formatted on its way, neither starting nor ending on it,
-// comes back as it was and goes again (its contents alike, undo left it as
-// the answer had made it).
+// comes back as it was and goes again, its tab, protection, print setup,
+// notes, names and visibility too (its contents alike, undo left it as the answer
+// had made it; a sheet hidden came back from redo shown).
 TEST_F(UndoTest, TheFormatsOfASheetPassedThroughComeBack)
 {
     const struct {
@@ -871,6 +872,14 @@ TEST_F(UndoTest, TheFormatsOfASheetPassedThroughComeBack)
         {"Worksheets(2).Range(\"C2:C5\").FormatConditions.Add(xlCellValue, xlGreater, \"180\")"
          ".Interior.Color = RGB(255, 0, 0)",
          "r = Worksheets(2).Range(\"C2:C5\").FormatConditions.Count"},
+        {"Worksheets(2).Tab.Color = RGB(255, 0, 0)", "r = Worksheets(2).Tab.Color"},
+        {"Worksheets(2).Protect", "r = Worksheets(2).ProtectContents"},
+        {"Worksheets(2).PageSetup.Orientation = xlLandscape", "r = Worksheets(2).PageSetup.Orientation"},
+        {"Worksheets(2).PageSetup.PrintArea = \"$A$1:$C$5\"", "r = Worksheets(2).PageSetup.PrintArea"},
+        {"Worksheets(2).Range(\"C2\").AddComment \"Lowest band\"", "r = Worksheets(2).Comments.Count"},
+        {"Worksheets(2).Visible = xlSheetHidden", "r = Worksheets(2).Visible"},
+        {"Worksheets(2).Names.Add Name:=\"Bands\", RefersTo:=\"='Pricing Table'!$A$2:$A$5\"",
+         "r = Worksheets(2).Names.Count"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);

@@ -35,6 +35,9 @@ void take_sheet(const xl::Workbook& copy, const xl::Workbook& workbook, const QS
             throw;
         }
         taken.setName(name);
+        // Hidden as the copy's is (the engine's copy of a sheet comes in shown).
+        if (from.visible() != xl::xlSheetVisible)
+            taken.setVisible(from.visible());
         return;
     }
     const QStringList order = copy.worksheets().names();
