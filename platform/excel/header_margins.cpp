@@ -1,12 +1,11 @@
 #include "platform/excel/header_margins.h"
 
 #include "platform/excel/own_properties.h"
+#include "platform/excel/page_styles.h"
 #include "platform/excel/uno_bridge.h"
 #include "platform/excel/xml_attributes.h"
 
 #include <com/sun/star/beans/XMultiPropertySet.hpp>
-#include <com/sun/star/container/XNameAccess.hpp>
-#include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 
 #include <cmath>
 
@@ -59,13 +58,7 @@ QByteArray withHeaderMargins(const BookState& book, const OwnNotes& notes, const
     const MarginsTag margins = marginsTag(sheetXml);
     if (margins.place.at < 0)
         return sheetXml;
-    const Reference<css::container::XNameAccess> styles(
-        Reference<css::style::XStyleFamiliesSupplier>(book.model, UNO_QUERY_THROW)
-            ->getStyleFamilies()
-            ->getByName(OUString("PageStyles")),
-        UNO_QUERY_THROW);
-    const Reference<css::beans::XMultiPropertySet> style(
-        styles->getByName(getProp<OUString>(engineSheet, "PageStyle")), UNO_QUERY_THROW);
+    const Reference<css::beans::XMultiPropertySet> style(pageStyleOf(book, engineSheet), UNO_QUERY_THROW);
     // One round trip for all; the names sorted, as the engine asks.
     const OUString names[] = {OUString("BottomMargin"), OUString("FooterHeight"), OUString("FooterIsOn"),
                               OUString("HeaderHeight"), OUString("HeaderIsOn"),   OUString("TopMargin")};

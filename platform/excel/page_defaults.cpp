@@ -1,9 +1,9 @@
 #include "platform/excel/page_defaults.h"
 
+#include "platform/excel/page_styles.h"
+
 #include <com/sun/star/container/XIndexAccess.hpp>
-#include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/sheet/XHeaderFooterContent.hpp>
-#include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 #include <com/sun/star/util/XModifiable.hpp>
 
 namespace xl::detail
@@ -18,13 +18,6 @@ const OUString kDefaultStyle("Default");
 constexpr sal_Int32 kSideMargin = 1778;   // 0.7"
 constexpr sal_Int32 kTopAndBottom = 1905; // 0.75"
 constexpr sal_Int32 kHeaderEdge = 762;    // 0.3"
-
-Reference<css::container::XNameAccess> pageStyles(const BookState& book)
-{
-    Reference<css::style::XStyleFamiliesSupplier> supplier(book.model, UNO_QUERY_THROW);
-    return Reference<css::container::XNameAccess>(
-        supplier->getStyleFamilies()->getByName(OUString("PageStyles")), UNO_QUERY_THROW);
-}
 
 bool anySheetPrintsWith(const BookState& book, const OUString& style)
 {

@@ -1,5 +1,7 @@
 #include "platform/excel/page_style_copy.h"
 
+#include "platform/excel/page_styles.h"
+
 #include <com/sun/star/beans/PropertyAttribute.hpp>
 #include <com/sun/star/beans/XPropertySetInfo.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
@@ -8,20 +10,12 @@
 #include <com/sun/star/lang/IllegalArgumentException.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/sheet/XPrintAreas.hpp>
-#include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 
 namespace xl::detail
 {
 
 namespace
 {
-
-Reference<css::container::XNameContainer> pageStyles(const BookState& book)
-{
-    Reference<css::style::XStyleFamiliesSupplier> supplier(book.model, UNO_QUERY_THROW);
-    return Reference<css::container::XNameContainer>(
-        supplier->getStyleFamilies()->getByName(OUString("PageStyles")), UNO_QUERY_THROW);
-}
 
 // Whether a sheet of `book` other than `copy` prints with the page style `style`.
 bool usedElsewhere(const BookState& book, const OUString& style, const Reference<css::sheet::XSpreadsheet>& copy)

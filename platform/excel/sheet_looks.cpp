@@ -3,6 +3,7 @@
 #include "platform/excel/address.h"
 #include "platform/excel/cell_format_copies.h"
 #include "platform/excel/format_ranges.h"
+#include "platform/excel/page_styles.h"
 
 #include <QStringList>
 
@@ -13,7 +14,6 @@
 #include <com/sun/star/sheet/XPrintAreas.hpp>
 #include <com/sun/star/sheet/XSheetAnnotation.hpp>
 #include <com/sun/star/sheet/XSheetAnnotationsSupplier.hpp>
-#include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 #include <com/sun/star/text/XTextRange.hpp>
 #include <com/sun/star/util/XProtectable.hpp>
 #include <com/sun/star/sheet/XCellRangesQuery.hpp>
@@ -145,14 +145,7 @@ SheetLooks looksOf(const BookState& book, const Reference<css::sheet::XSpreadshe
     looks.conditionalFormats = rules.is() ? rules->getLength() : 0;
 
     const Reference<css::beans::XPropertySet> ownProperties(sheet, UNO_QUERY_THROW);
-    const Reference<css::beans::XPropertySet> pageStyle(
-        Reference<css::container::XNameAccess>(
-            Reference<css::style::XStyleFamiliesSupplier>(book.model, UNO_QUERY_THROW)
-                ->getStyleFamilies()
-                ->getByName("PageStyles"),
-            UNO_QUERY_THROW)
-            ->getByName(getProp<OUString>(sheet, "PageStyle")),
-        UNO_QUERY_THROW);
+    const auto pageStyle = pageStyleOf(book, sheet);
     looks.sheet = {
         ownProperties->getPropertyValue("TabColor"),
         Any(Reference<css::util::XProtectable>(sheet, UNO_QUERY_THROW)->isProtected()),
