@@ -135,6 +135,10 @@ QByteArray profileSettings()
     // style was set anew, came back lined with them.
     items += configItem(QStringLiteral("/org.openoffice.Office.Calc/Layout/Line"),
                         QStringLiteral("PageBreak"), QStringLiteral("false"));
+    // Each sheet of a workbook has its own zoom in Excel; the engine's window
+    // zoomed every sheet alike.
+    items += configItem(QStringLiteral("/org.openoffice.Office.Calc/Layout/Zoom"),
+                        QStringLiteral("Synchronize"), QStringLiteral("false"));
     // Application.UserName, and the author of new notes, which the engine
     // takes from the profile's initials.
     const QString user = accountName().toHtmlEscaped();

@@ -18,7 +18,9 @@
 #include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XSheetCellRangeContainer.hpp>
+#include <com/sun/star/frame/DispatchHelper.hpp>
 #include <com/sun/star/frame/XController.hpp>
+#include <com/sun/star/frame/XDispatchProvider.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
 #include <com/sun/star/frame/XTitle.hpp>
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
@@ -245,8 +247,17 @@ void Window::setZoom(int percent) const
     if (percent < 10 || percent > 400)
         throw ExcelError(QStringLiteral("Unable to set the Zoom property of the Window class"));
     ensureOpen(*book_);
+    // The view's ZoomValue zooms every sheet alike; the window's own zoom
+    // command zooms the active sheet, as Excel's Zoom does, once the engine's
+    // profile no longer keeps its sheets' zooms together.
     guarded(book_->app.get(), [&] {
-        setProp(book_->model->getCurrentController(), "ZoomValue", Any(static_cast<sal_Int16>(percent)));
+        const Reference<css::frame::XDispatchProvider> frame(book_->model->getCurrentController()->getFrame(),
+                                                             UNO_QUERY_THROW);
+        constexpr sal_Int16 kPercent = 0; // the zoom's type: a percentage
+        const auto zoom = props({prop("Zoom.Value", Any(static_cast<sal_Int16>(percent))),
+                                 prop("Zoom.Type", Any(kPercent))});
+        css::frame::DispatchHelper::create(book_->app->context)
+            ->executeDispatch(frame, ".uno:Zoom", {}, 0, zoom);
     });
 }
 

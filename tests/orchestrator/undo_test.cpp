@@ -225,6 +225,33 @@ TEST_F(UndoTest, TheRestoredSheetKeepsItsView)
     expect_kept_through_undo_and_redo(view, before);
 }
 
+// Each sheet keeps its own zoom through undo and redo (the window's zoom was
+// set over every sheet, so all of them took the active sheet's).
+TEST_F(UndoTest, EachSheetKeepsItsZoom)
+{
+    load(QStringLiteral("vba_pricing.xlsx"));
+    const auto zooms = [this] {
+        static const QRegularExpression zoom(QStringLiteral("zoomScale=\"\\d+\""));
+        QStringList found;
+        for (const QByteArray& sheet : saved_parts("xl/worksheets/sheet"))
+            found << zoom.match(QString::fromUtf8(sheet)).captured();
+        return found.join(u' ').toStdString();
+    };
+    const auto book = handler->get_excel_handler()->workbook();
+    const xl::Window window = xl::workbookWindow(book);
+    book.worksheets().item(2).activate();
+    window.setZoom(150);
+    book.worksheets().item(1).activate();
+    window.setZoom(80);
+    const std::string before = zooms();
+    ASSERT_EQ(before, "zoomScale=\"80\" zoomScale=\"150\"");
+    answer_with("Worksheets(2).Range(\"A1\").Value = \"Band\"\nWorksheets(1).Range(\"A1\").Value = \"Order\"");
+    handler->undo_operation();
+    EXPECT_EQ(zooms(), before);
+    handler->redo_operation();
+    EXPECT_EQ(zooms(), before);
+}
+
 // A chart put back keeps its trend line's label where the file placed it, in
 // the file's format (the engine reads neither, and the place, noted for the
 // save, stayed with the copy the sheet was taken from).

@@ -113,51 +113,48 @@ void restore_sheets(ExcelHandler& handler, const QString& copy_path, const UndoE
         SheetContents::of(source.worksheets().item(name)).write_back(workbook.worksheets().item(name));
 
     // The sheets taken come in at the default view: each takes its frozen
-    // panes and its selection from the copy's file (A1 was selected), shown
-    // from the same corner, and the window the zoom of the copy's active
-    // sheet. The engine freezes at the pixels of the rows and columns shown,
-    // which at another zoom than 100 % came out a row short: the panes are
-    // frozen at 100 %.
+    // panes, its selection and its zoom from the copy's file (A1 was
+    // selected), shown from the same corner. The engine freezes at the pixels
+    // of the rows and columns shown, which at another zoom than 100 % came out
+    // a row short: the panes are frozen at 100 %.
     const auto active = source.activeSheet();
     const QMap<QString, SheetView> views =
         sheet_views(copy_path, active ? taken + QStringList{active->name()} : taken);
     const xl::Window window = xl::workbookWindow(workbook);
-    bool frozen = false;
     for (const QString& name : taken) {
         const SheetView view = views.value(name);
         auto sheet = workbook.worksheets().find(name);
-        const bool frozen_panes = view.frozen_rows > 0 || view.frozen_columns > 0;
-        const QString selection = view.selection();
-        const bool cell_moved = selection.compare(QLatin1String("A1"), Qt::CaseInsensitive) != 0;
-        if (!sheet || sheet->visible() != xl::xlSheetVisible || (!frozen_panes && !cell_moved))
+        if (!sheet || sheet->visible() != xl::xlSheetVisible)
             continue;
         sheet->activate();
-        if (frozen_panes) {
-            if (!frozen)
-                window.setZoom(100);
-            frozen = true;
+        if (view.frozen_rows > 0 || view.frozen_columns > 0) {
+            window.setZoom(100);
             window.freezePanes(view.frozen_rows, view.frozen_columns);
         }
-        if (cell_moved) {
+        window.setZoom(view.zoom);
+        const QString selection = view.selection();
+        if (selection.compare(QLatin1String("A1"), Qt::CaseInsensitive) != 0) {
             try {
                 sheet->range(selection).select();
                 // Selected, the cell was scrolled into view.
-                if (!frozen_panes)
+                if (view.frozen_rows == 0 && view.frozen_columns == 0)
                     window.scrollTo(sheet->range(view.top_left));
             } catch (const xl::ExcelError&) {
                 // a cell the file names that the sheet cannot hold stays A1
             }
         }
     }
-    // The window's zoom and grid are the active sheet's (the grid an answer
-    // hid stayed hidden over the sheet put back).
-    if (active && views.contains(active->name())) {
-        window.setZoom(views.value(active->name()).zoom);
-        window.setDisplayGridlines(views.value(active->name()).gridlines);
-    }
+    // The active sheet's zoom (an answer that zoomed it stayed zoomed), and the
+    // window's grid, the active sheet's (the grid an answer hid stayed hidden
+    // over the sheet put back).
     auto again = active ? workbook.worksheets().find(active->name()) : std::nullopt;
-    if (again && again->visible() == xl::xlSheetVisible)
+    if (again && again->visible() == xl::xlSheetVisible) {
         again->activate();
+        if (views.contains(again->name())) {
+            window.setZoom(views.value(again->name()).zoom);
+            window.setDisplayGridlines(views.value(again->name()).gridlines);
+        }
+    }
     // The handler's sheet may have been replaced: it follows the active one.
     handler.active_sheet(workbook.activeSheet().value_or(workbook.worksheets().item(1)).name());
 }

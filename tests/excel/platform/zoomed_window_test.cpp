@@ -4,7 +4,10 @@
 
 #include "platform/excel/application.h"
 #include "platform/excel/ooxml/package.h"
+#include "platform/excel/window.h"
 #include "platform/excel/workbook.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +56,28 @@ TEST_F(ZoomedWindow, SplitRowAndColumnFreezeAtBoth)
     const QString sheet =
         QString::fromUtf8(package->part(QStringLiteral("xl/worksheets/sheet1.xml")).value_or(QByteArray()));
     EXPECT_TRUE(sheet.contains(QStringLiteral("<pane xSplit=\"2\" ySplit=\"1\" topLeftCell=\"C2\"")));
+}
+
+// The window's zoom is the active sheet's, as each sheet of an Excel workbook
+// has its own (the engine's window zoomed every sheet alike).
+TEST_F(ZoomedWindow, ZoomIsTheActiveSheets)
+{
+    const QString file = copyOf(QStringLiteral("vba_pricing.xlsx"));
+    auto book = orv::test::engine().workbooks().open(file);
+    const xl::Window window = xl::workbookWindow(book);
+    book.worksheets().item(2).activate();
+    window.setZoom(150);
+    book.worksheets().item(1).activate();
+    window.setZoom(80);
+    book.save();
+    book.close(false);
+    const auto package = xl::ooxml::Package::open(file);
+    ASSERT_TRUE(package.has_value());
+    static const QRegularExpression zoom(QStringLiteral("zoomScale=\"(\\d+)\""));
+    QStringList zooms;
+    for (const auto& sheet : package->sheets())
+        zooms << zoom.match(QString::fromUtf8(package->part(sheet.second).value_or(QByteArray()))).captured(1);
+    EXPECT_EQ(zooms, (QStringList{QStringLiteral("80"), QStringLiteral("150")}));
 }
 
 } // namespace
