@@ -4,7 +4,6 @@
 
 #include <com/sun/star/beans/PropertyAttribute.hpp>
 #include <com/sun/star/beans/XPropertySetInfo.hpp>
-#include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNameContainer.hpp>
 #include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/lang/IllegalArgumentException.hpp>
@@ -13,23 +12,6 @@
 
 namespace xl::detail
 {
-
-namespace
-{
-
-// Whether a sheet of `book` other than `copy` prints with the page style `style`.
-bool usedElsewhere(const BookState& book, const OUString& style, const Reference<css::sheet::XSpreadsheet>& copy)
-{
-    const Reference<css::container::XIndexAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
-    for (sal_Int32 i = 0; i < sheets->getCount(); ++i) {
-        const Reference<css::sheet::XSpreadsheet> sheet(sheets->getByIndex(i), UNO_QUERY_THROW);
-        if (sheet != copy && getProp<OUString>(sheet, "PageStyle") == style)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 void copyPageStyle(const BookState& source, const Reference<css::sheet::XSpreadsheet>& original,
                    const BookState& target, const Reference<css::sheet::XSpreadsheet>& copy)

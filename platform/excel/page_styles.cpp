@@ -1,5 +1,7 @@
 #include "platform/excel/page_styles.h"
 
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/style/XStyle.hpp>
 #include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 
 namespace xl::detail
@@ -17,6 +19,27 @@ Reference<css::beans::XPropertySet> pageStyleOf(const BookState& book,
 {
     return Reference<css::beans::XPropertySet>(
         pageStyles(book)->getByName(getProp<OUString>(sheet, "PageStyle")), UNO_QUERY_THROW);
+}
+
+bool usedElsewhere(const BookState& book, const OUString& style, const Reference<css::sheet::XSpreadsheet>& except)
+{
+    const Reference<css::container::XIndexAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
+    for (sal_Int32 i = 0; i < sheets->getCount(); ++i) {
+        const Reference<css::sheet::XSpreadsheet> sheet(sheets->getByIndex(i), UNO_QUERY_THROW);
+        if (sheet != except && getProp<OUString>(sheet, "PageStyle") == style)
+            return true;
+    }
+    return false;
+}
+
+void dropIfUnused(const BookState& book, const OUString& style)
+{
+    const auto styles = pageStyles(book);
+    if (!styles->hasByName(style) || usedElsewhere(book, style))
+        return;
+    const Reference<css::style::XStyle> unused(styles->getByName(style), UNO_QUERY);
+    if (unused.is() && unused->isUserDefined())
+        styles->removeByName(style);
 }
 
 } // namespace xl::detail

@@ -6,6 +6,7 @@
 
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XNameContainer.hpp>
+#include <com/sun/star/sheet/XSpreadsheet.hpp>
 
 namespace xl::detail
 {
@@ -16,5 +17,14 @@ Reference<css::container::XNameContainer> pageStyles(const BookState& book);
 // The page style `sheet` (of `book`) prints with.
 Reference<css::beans::XPropertySet> pageStyleOf(const BookState& book,
                                                 const Reference<css::uno::XInterface>& sheet);
+
+// Whether a sheet of `book` other than `except` prints with the page style `style`.
+bool usedElsewhere(const BookState& book, const OUString& style,
+                   const Reference<css::sheet::XSpreadsheet>& except = {});
+
+// Removes the page style `style` of `book` once no sheet prints with it: in
+// Excel a sheet's page setup goes with the sheet, and the engine kept the
+// style of each sheet removed. The engine's own styles stay.
+void dropIfUnused(const BookState& book, const OUString& style);
 
 } // namespace xl::detail

@@ -5,6 +5,7 @@
 #include "platform/excel/engine_thread.h"
 #include "platform/excel/list_object.h"
 #include "platform/excel/page_style_copy.h"
+#include "platform/excel/page_styles.h"
 #include "platform/excel/list_object_copies.h"
 #include "platform/excel/cell_format_copies.h"
 #include "platform/excel/pivot_copies.h"
@@ -128,8 +129,10 @@ void Worksheet::remove()
         throw ExcelError(QStringLiteral("Delete method of Worksheet class failed: a workbook must contain at "
                                         "least one visible worksheet"));
     guarded(state_->book->app.get(), [&] {
+        const auto pageStyle = getProp<OUString>(state_->sheet, "PageStyle");
         detail::keepingTextSeriesNames(
             *state_->book, [&] { state_->book->document->getSheets()->removeByName(toOU(name)); });
+        detail::dropIfUnused(*state_->book, pageStyle);
         if (!state_->book->pivotNamesWaiting.isEmpty())
             detail::nameWaitingPivotTables(*state_->book);
         if (!state_->book->listNamesWaiting.isEmpty())

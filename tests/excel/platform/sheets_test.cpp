@@ -209,6 +209,35 @@ TEST_F(Sheets, CopyAcrossWorkbooksKeepsThePageSetup)
     EXPECT_NE(before, own);
 }
 
+// A sheet removed takes its page setup along, as in Excel: the engine kept
+// the page style of each, so every undo that put a sheet back in place of
+// another left the workbook a style more ("PageStyle_Sheet1 (2)", "(3)" …).
+TEST_F(Sheets, ARemovedSheetTakesItsPageStyleAlong)
+{
+    const QString styles = QStringLiteral(
+        "Function Styles()\n    Dim n\n    Styles = 0\n"
+        "    For Each n In ThisComponent.StyleFamilies.getByName(\"PageStyles\").getElementNames()\n"
+        "        If Left(n, 10) = \"PageStyle_\" Then Styles = Styles + 1\n    Next\nEnd Function\n");
+    const auto other = engine().workbooks().open(copyOf(QStringLiteral("vba_pricing.xlsx")));
+    other.vbProject().vbComponents().add(xl::vbext_ct_StdModule).codeModule().addFromString(styles);
+    const auto count = [&] { return engine().run(QStringLiteral("'%1'!Styles").arg(other.name())).toInt(); };
+    ASSERT_EQ(count(), 2);
+    const QString sourceFile = path(QStringLiteral("source.xlsx"));
+    ASSERT_TRUE(QFile::copy(copyOf(QStringLiteral("vba_pricing.xlsx")), sourceFile));
+    const auto source = engine().workbooks().open(sourceFile);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        auto replaced = other.worksheets().item(QStringLiteral("Sheet1"));
+        auto taken = source.worksheets().item(QStringLiteral("Sheet1")).copy(replaced);
+        replaced.remove();
+        taken.setName(QStringLiteral("Sheet1"));
+        EXPECT_EQ(count(), 2);
+    }
+    // A style another sheet prints with stays.
+    other.worksheets().item(1).copy(std::nullopt, other.worksheets().item(1)).remove();
+    EXPECT_EQ(count(), 2);
+}
+
 // As in Excel, where a sheet's page breaks show once it is printed or
 // previewed: neither a workbook's window nor a sheet copied in from another
 // (as undo puts a sheet back, its page style set anew) shows them.
