@@ -134,15 +134,6 @@ void anchorAs(const Reference<css::beans::XPropertySet>& shape, const QString& e
     }
 }
 
-// The drawing part of a sheet part, or "".
-QString drawingOf(const ooxml::Package& package, const QString& sheetPart)
-{
-    for (const QString& target : package.relationships(sheetPart))
-        if (target.startsWith(QLatin1String("xl/drawings/drawing")) && target.endsWith(QLatin1String(".xml")))
-            return target;
-    return {};
-}
-
 FileObjects objectsIn(const QByteArray& drawing)
 {
     FileObjects objects;
@@ -408,7 +399,7 @@ void visitCharts(const BookState& book, const QString& name,
 void keepChartFrames(const BookState& book, const ooxml::Package& package)
 {
     for (const auto& [name, part] : package.sheets()) {
-        const QString drawing = drawingOf(package, part);
+        const QString drawing = ooxml::drawingPartOf(package, part);
         if (drawing.isEmpty())
             continue;
         const FileObjects objects = objectsIn(package.part(drawing).value_or(QByteArray()));
@@ -465,7 +456,7 @@ bool writeChartFrames(const BookState& book, const OwnNotes& notes, ooxml::Packa
         QRegularExpression::DotMatchesEverythingOption);
     bool changed = false;
     for (const auto& [name, part] : package.sheets()) {
-        const QString drawing = drawingOf(package, part);
+        const QString drawing = ooxml::drawingPartOf(package, part);
         if (drawing.isEmpty())
             continue;
         const QList<EngineChart> charts = onEngineThread(*book.app, [&] { return engineCharts(book, name); });

@@ -17,6 +17,7 @@
 #include "platform/excel/header_margins.h"
 #include "platform/excel/hidden_names.h"
 #include "platform/excel/link_tips.h"
+#include "platform/excel/text_boxes.h"
 #include "platform/excel/note_authors.h"
 #include "platform/excel/note_boxes.h"
 #include "platform/excel/note_fonts.h"
@@ -355,6 +356,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
                 keepRotatedGeneralCells(*xml, sheet, rotatedGeneral);
             keepHeaderMargins(book, name, *xml);
             keepLinkTips(book, name, *xml);
+            keepTextBoxes(book, name, *package, partName);
             keepDocumentViewFlags(book, name, *xml);
             keepRangeSelection(book, name, *xml);
             keepOutlineSummary(book, name, *xml);

@@ -30,6 +30,7 @@
 #include "platform/excel/header_margins.h"
 #include "platform/excel/hidden_names.h"
 #include "platform/excel/link_tips.h"
+#include "platform/excel/text_boxes.h"
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/ooxml/in_parallel.h"
 #include "platform/excel/ooxml/package.h"
@@ -457,6 +458,7 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
     }
     changed = writeTableTotals(book, *package) || changed;
     changed = writeCalculatedColumns(notes, *package) || changed;
+    changed = writeTextBoxes(notes, *package) || changed;
     if (auto repaired = conditionFormatsAsSet(book, *package)) {
         package->replace(QStringLiteral("xl/styles.xml"), *repaired);
         changed = true;
@@ -563,6 +565,7 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
                                                trendlineLabelPlacesPropertyPrefix,
                                                headerMarginsPropertyPrefix,
                                                linkTipPropertyPrefix,
+                                               textBoxesPropertyPrefix,
                                                centerAcrossProperty,
                                                veryHiddenPropertyPrefix,
                                                chartSheetPropertyPrefix,

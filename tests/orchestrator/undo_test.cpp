@@ -252,6 +252,24 @@ TEST_F(UndoTest, EachSheetKeepsItsZoom)
     EXPECT_EQ(zooms(), before);
 }
 
+// A text box an answer added is a text box again after its redo (the sheet put
+// back comes from the copy's file, where the engine reads a shape of the same
+// look, and was saved as a rectangle holding text).
+TEST_F(UndoTest, TheRedoneTextBoxStaysOne)
+{
+    load(QStringLiteral("vba_pricing.xlsx"));
+    const auto marked = [this] {
+        return saved_parts("xl/drawings/drawing").join().contains("<xdr:cNvSpPr txBox=\"1\"");
+    };
+    answer_with("With Worksheets(1).Shapes.AddTextbox(1, 300, 20, 150, 40)\n"
+                ".Name = \"Remark\"\n.TextFrame.Characters.Text = \"Sales peaked in Week 7\"\nEnd With");
+    ASSERT_TRUE(marked());
+    handler->undo_operation();
+    EXPECT_TRUE(saved_parts("xl/drawings/drawing").isEmpty());
+    handler->redo_operation();
+    EXPECT_TRUE(marked());
+}
+
 // A chart put back keeps its trend line's label where the file placed it, in
 // the file's format (the engine reads neither, and the place, noted for the
 // save, stayed with the copy the sheet was taken from).

@@ -56,6 +56,14 @@ QString relationshipsPartOf(const QString& partName)
            QStringLiteral(".rels");
 }
 
+QString drawingPartOf(const Package& package, const QString& sheetPart)
+{
+    for (const QString& target : package.relationships(sheetPart))
+        if (target.startsWith(QLatin1String("xl/drawings/drawing")) && target.endsWith(QLatin1String(".xml")))
+            return target;
+    return {};
+}
+
 Package::Package(std::unique_ptr<State> state) : state_(std::move(state)) {}
 Package::~Package() = default;
 Package::Package(Package&&) noexcept = default;

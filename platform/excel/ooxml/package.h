@@ -52,4 +52,7 @@ class Package
 // "xl/worksheets/sheet1.xml" -> "xl/worksheets/_rels/sheet1.xml.rels".
 QString relationshipsPartOf(const QString& partName);
 
+// The drawing part of a sheet part (its pictures, shapes and charts), or "".
+QString drawingPartOf(const Package& package, const QString& sheetPart);
+
 } // namespace xl::ooxml

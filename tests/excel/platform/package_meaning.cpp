@@ -525,7 +525,7 @@ class SheetGrid
 
 // The pictures and shapes of a sheet's drawings by name: where their anchor
 // puts them in pixels and how it moves, a picture's description and image, a
-// shape's outline and text.
+// shape's outline and text, and whether it is a text box.
 void readDrawnObjects(const Package& package, const QString& sheet, const QByteArray& sheetXml,
                       const QMap<QString, QString>& rels, QMap<QString, QString>& out)
 {
@@ -567,6 +567,9 @@ void readDrawnObjects(const Package& package, const QString& sheet, const QByteA
             } else if (n == QLatin1String("cNvPr")) {
                 name = attr(r, "name");
                 kind = attr(r, "descr").isEmpty() ? QString() : QStringLiteral("descr=%1 ").arg(attr(r, "descr"));
+            } else if (n == QLatin1String("cNvSpPr") && (attr(r, "txBox") == QLatin1String("1") ||
+                                                         attr(r, "txBox") == QLatin1String("true"))) {
+                kind += QStringLiteral("text box");
             } else if (n == QLatin1String("blip")) {
                 QString id;
                 for (const auto& a : r.attributes())
