@@ -6,13 +6,18 @@
 #include <QSet>
 #include <QRegularExpression>
 
+#include <com/sun/star/awt/Point.hpp>
 #include <com/sun/star/awt/Size.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/drawing/XShape.hpp>
 #include <com/sun/star/sheet/XSheetAnnotationAnchor.hpp>
 #include <com/sun/star/sheet/XSheetAnnotationShapeSupplier.hpp>
+#include <com/sun/star/sheet/XSheetAnnotationsSupplier.hpp>
 
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace xl::detail
 {
@@ -129,6 +134,29 @@ void keepNoteBoxes(const Reference<css::sheet::XSpreadsheet>& sheet, const QByte
         } catch (const css::uno::Exception&) {
             // the box stays as the engine placed it
         }
+    }
+}
+
+void keepingNoteBoxesInPlace(const Reference<css::sheet::XSpreadsheet>& sheet,
+                             const std::function<void()>& change)
+{
+    const Reference<css::container::XIndexAccess> notes(
+        Reference<css::sheet::XSheetAnnotationsSupplier>(sheet, UNO_QUERY_THROW)->getAnnotations(),
+        UNO_QUERY_THROW);
+    std::vector<std::pair<Reference<css::drawing::XShape>, css::awt::Point>> boxes;
+    for (sal_Int32 i = 0; i < notes->getCount(); ++i) {
+        const Reference<css::drawing::XShape> box(
+            Reference<css::sheet::XSheetAnnotationShapeSupplier>(notes->getByIndex(i), UNO_QUERY_THROW)
+                ->getAnnotationShape(),
+            UNO_QUERY);
+        if (box.is())
+            boxes.emplace_back(box, box->getPosition());
+    }
+    change();
+    for (const auto& [box, place] : boxes) {
+        const css::awt::Point now = box->getPosition();
+        if (now.X != place.X || now.Y != place.Y)
+            box->setPosition(place);
     }
 }
 

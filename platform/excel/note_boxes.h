@@ -11,6 +11,8 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 
 namespace xl::detail
@@ -24,5 +26,13 @@ QStringList noteDrawingsOf(const ooxml::Package& package, const QString& sheetPa
 // the engine's is more than a point off it.
 void keepNoteBoxes(const Reference<css::sheet::XSpreadsheet>& sheet, const QByteArray& drawingXml,
                    const QByteArray& commentsXml);
+
+// Runs `change` (the rows given heights) with the boxes of the sheet's notes
+// kept in their places: the engine moves a box with its cell and stops it at
+// the sheet's top, so rows made lower and then higher again, as a load gives
+// rows the file's heights, left the box of a note under a tall first row some
+// 29 points lower than the file had it.
+void keepingNoteBoxesInPlace(const Reference<css::sheet::XSpreadsheet>& sheet,
+                             const std::function<void()>& change);
 
 } // namespace xl::detail

@@ -349,8 +349,10 @@ void mendLoadedPackage(const BookState& book, const QString& path)
         if (const auto xml = package->part(partName)) {
             unstyleCellsWithoutIndex(*xml, sheet);
             if (!book.readOnly) {
-                keepStandardRowHeight(book, name, *xml, sheet);
-                keepCustomRowHeights(*xml, sheet);
+                keepingNoteBoxesInPlace(sheet, [&] {
+                    keepStandardRowHeight(book, name, *xml, sheet);
+                    keepCustomRowHeights(*xml, sheet);
+                });
             }
             if (!rotatedGeneral.isEmpty())
                 keepRotatedGeneralCells(*xml, sheet, rotatedGeneral);

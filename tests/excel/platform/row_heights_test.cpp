@@ -423,6 +423,39 @@ TEST_F(RowsOfAFile, StandAtTheFilesHeightDuringARun)
     EXPECT_TRUE(first.contains(QStringLiteral("customHeight=\"false\""))) << first.toStdString();
 }
 
+// A note's box under a tall first row (the price table's header of 62.4
+// points) stays where it was through an open and a save: the load's rows,
+// made lower and higher again, left it 29 points lower.
+TEST_F(RowsOfAFile, KeepANotesBoxInItsPlace)
+{
+    const QString file = copyOf(QStringLiteral("vba_pricing.xlsx"));
+    const auto anchor = [&] {
+        const auto package = xl::ooxml::Package::open(file);
+        static const QRegularExpression anchored(QStringLiteral("<x:Anchor>([^<]*)</x:Anchor>"));
+        for (const QString& part : package ? package->partNames() : QStringList())
+            if (part.startsWith(QLatin1String("xl/drawings/vmlDrawing")))
+                return anchored.match(partText(package, part)).captured(1).simplified();
+        return QString();
+    };
+    auto book = orv::test::engine().workbooks().open(file);
+    runMacro(
+        book,
+        QStringLiteral(
+            "Function Note()\n    Worksheets(\"Pricing Table\").Range(\"C2\").AddComment \"Lowest band\"\n"
+            "    Note = 1\nEnd Function\n"),
+        QStringLiteral("Note"));
+    book.save();
+    book.close(false);
+    const QString made = anchor();
+    ASSERT_FALSE(made.isEmpty());
+    for (int save = 1; save <= 2; ++save) {
+        auto again = orv::test::engine().workbooks().open(file);
+        again.save();
+        again.close(false);
+        EXPECT_EQ(anchor().toStdString(), made.toStdString()) << "save " << save;
+    }
+}
+
 // Rows Chinese Excel sized to larger text (PricingTable.xlsx's price table:
 // a header of 62.4 points, rows of 15.6) keep the file's heights through a
 // save without change, as rows that size to their text; the engine's load
