@@ -8,6 +8,7 @@
 #include "platform/excel/page_styles.h"
 #include "platform/excel/list_object_copies.h"
 #include "platform/excel/cell_format_copies.h"
+#include "platform/excel/condition_copies.h"
 #include "platform/excel/pivot_copies.h"
 #include "platform/excel/protection_lift.h"
 #include "platform/excel/sheet_tables.h"
@@ -318,12 +319,14 @@ ListObjects Worksheet::listObjects() const
     });
 }
 
-void Worksheet::takeValidationsFrom(const Worksheet& copy) const
+void Worksheet::takeRuleFormulasFrom(const Worksheet& copy) const
 {
     ensureOpen(*state_->book);
     ensureOpen(*copy.state_->book);
-    guarded(state_->book->app.get(),
-            [&] { detail::takeValidationFormulas(copy.state_->sheet, state_->sheet); });
+    guarded(state_->book->app.get(), [&] {
+        detail::takeValidationFormulas(copy.state_->sheet, state_->sheet);
+        detail::takeConditionFormulas(copy.state_->sheet, state_->sheet);
+    });
 }
 
 bool Worksheet::looksAs(const Worksheet& other) const

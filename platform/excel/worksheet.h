@@ -57,9 +57,10 @@ class Worksheet
     ChartObjects chartObjects() const;
     ListObjects listObjects() const;
 
-    // Gives the validations of this sheet the formulas of the same cells'
-    // validations on `copy` (of another workbook), read by the sheets' names.
-    void takeValidationsFrom(const Worksheet& copy) const;
+    // Gives the validations and conditional formats of this sheet the
+    // formulas of the same cells' on `copy` (of another workbook), read by the
+    // sheets' names.
+    void takeRuleFormulasFrom(const Worksheet& copy) const;
 
     // Whether the two sheets' cells look alike, of one workbook or two (an
     // undo copy): each block of one format the same, the same cells hidden,

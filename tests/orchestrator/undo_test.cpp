@@ -1003,6 +1003,33 @@ TEST_F(UndoTest, TheRestoredValidationKeepsItsListOnAnAddedSheet)
     EXPECT_EQ(list(), answered);
 }
 
+// A conditional format reading a sheet that undo and redo put back keeps its
+// formula: removing the sheet turned the rule on the sheet beside it to
+// `B2>#REF!`.
+TEST_F(UndoTest, TheRulesReadingASheetPutBackKeepTheirFormulas)
+{
+    load(QStringLiteral("vba_pricing.xlsx"));
+    const auto rules = [this] {
+        static const QRegularExpression formula(QStringLiteral("<formula>([^<]*)</formula>"));
+        QStringList found;
+        for (auto it =
+                 formula.globalMatch(QString::fromUtf8(saved_parts("xl/worksheets/sheet1.xml").value(0)));
+             it.hasNext();)
+            found << it.next().captured(1);
+        return found.join(u' ').toStdString();
+    };
+    answer_with("Worksheets(\"Sheet1\").Range(\"B2:B26\").FormatConditions.Add(Type:=xlExpression, "
+                "Formula1:=\"=B2>'Pricing Table'!$B$2\").Interior.Color = RGB(255, 235, 156)\n"
+                "Worksheets(\"Pricing Table\").Activate");
+    const std::string before = rules();
+    ASSERT_NE(before.find("Pricing Table"), std::string::npos) << before;
+    answer_with("Worksheets(\"Pricing Table\").Range(\"C2\").Value = 205");
+    handler->undo_operation();
+    EXPECT_EQ(rules(), before);
+    handler->redo_operation();
+    EXPECT_EQ(rules(), before);
+}
+
 // Sheets an answer moved come back in their order and go again (undo left
 // the sheet where the answer had moved it).
 TEST_F(UndoTest, TheRestoredSheetsKeepTheirOrder)

@@ -102,13 +102,14 @@ void restore_sheets(ExcelHandler& handler, const QString& copy_path, const UndoE
 
     for (const auto& [sheet, formulas] : staying)
         formulas.write_back(sheet);
-    // And the sheets a validation reads: the engine's copy of a sheet points
-    // its validations at the sheets in the copy's places, not of the copy's
-    // names (a list on a sheet after the one put back read the sheet before
-    // it), and one at a sheet taken away at none.
+    // And the sheets a validation or a conditional format reads: the engine's
+    // copy of a sheet points them at the sheets in the copy's places, not of
+    // the copy's names (a list on a sheet after the one put back read the
+    // sheet before it), and removing a sheet turns every rule that read it,
+    // on any sheet, to #REF!.
     for (const xl::Worksheet& sheet : workbook.worksheets().all())
         if (held.contains(sheet.name(), Qt::CaseInsensitive))
-            sheet.takeValidationsFrom(source.worksheets().item(sheet.name()));
+            sheet.takeRuleFormulasFrom(source.worksheets().item(sheet.name()));
     for (const QString& name : taken)
         SheetContents::of(source.worksheets().item(name)).write_back(workbook.worksheets().item(name));
 
