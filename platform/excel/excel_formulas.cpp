@@ -24,26 +24,67 @@ css::table::CellAddress addressOf(const Reference<css::table::XCell>& cell)
     return css::table::CellAddress(range.Sheet, range.StartColumn, range.StartRow);
 }
 
+// The formula `excelText` ("=…") in the engine's grammar where it names a
+// table's columns and only its separators differ: the engine's parser reads a
+// table's reference without its table, and the cell computed #VALUE!; nullopt
+// for any other, which the parser writes.
+std::optional<QString> tableFormulaOf(const QString& excelText)
+{
+    static const QString other = QStringLiteral("!{}'#");
+    QString text = excelText;
+    bool quoted = false, table = false;
+    int bracketed = 0;
+    for (QChar& c : text) {
+        if (c == u'"' && bracketed == 0) {
+            quoted = !quoted;
+        } else if (quoted) {
+            continue;
+        } else if (c == u'[') {
+            ++bracketed;
+            table = true;
+        } else if (c == u']' && bracketed > 0) {
+            --bracketed;
+        } else if (c == u',') {
+            c = u';';
+        } else if (bracketed == 0 && other.contains(c)) {
+            return std::nullopt;
+        }
+    }
+    if (!table || bracketed != 0)
+        return std::nullopt;
+    return vba::withEngineFunctionNames(text);
+}
+
 } // namespace
 
 std::optional<QString> excelFormulaOf(const QString& engineText)
 {
-    // Other sheets ($Sheet2.A1), quoted names, errors, tables, arrays, the
+    // Other sheets ($Sheet2.A1), quoted names, errors, arrays, the
     // intersection and union operators, dotted names and decimals, and the
     // logical constants, which the engine writes as calls, differ otherwise.
-    static const QString other = QStringLiteral(".!{}|~'#[");
+    // A table's columns (`Invoices[Sales]`, `Invoices[[#Headers],[Sales]]`)
+    // read as Excel's, whatever their names hold; the engine's parser prints
+    // them without the table ("Sales").
+    static const QString other = QStringLiteral(".!{}|~'#]");
     QString text = engineText;
     bool quoted = false;
+    int bracketed = 0;
     for (QChar& c : text) {
-        if (c == u'"')
+        if (c == u'"' && bracketed == 0)
             quoted = !quoted;
         else if (quoted)
             continue;
+        else if (c == u'[')
+            ++bracketed;
+        else if (c == u']' && bracketed > 0)
+            --bracketed;
         else if (c == u';')
             c = u',';
-        else if (other.contains(c))
+        else if (bracketed == 0 && other.contains(c))
             return std::nullopt;
     }
+    if (bracketed != 0)
+        return std::nullopt;
     if (text.contains(QLatin1String("TRUE("), Qt::CaseInsensitive) ||
         text.contains(QLatin1String("FALSE("), Qt::CaseInsensitive))
         return std::nullopt;
@@ -67,6 +108,10 @@ ExcelFormulas::ExcelFormulas(const BookState& book)
 
 void ExcelFormulas::write(const Reference<css::table::XCell>& cell, const QString& formula) const
 {
+    if (const auto tables = tableFormulaOf(formula)) {
+        cell->setFormula(toOU(*tables));
+        return;
+    }
     QString text = vba::withEngineFunctionNames(formula);
     if (text.startsWith(QLatin1Char('=')))
         text.remove(0, 1);

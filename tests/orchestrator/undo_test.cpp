@@ -1030,6 +1030,33 @@ TEST_F(UndoTest, TheRulesReadingASheetPutBackKeepTheirFormulas)
     EXPECT_EQ(rules(), before);
 }
 
+// A formula reading a table on a sheet that undo and redo put back keeps its
+// reference: the program read it back as "=SUM(Sales)", and wrote that
+// (#NAME?) over the formula the removed sheet had broken.
+TEST_F(UndoTest, TheFormulasReadingATableOnASheetPutBackKeepIt)
+{
+    load(QStringLiteral("vba_invoices.xlsx"));
+    const auto total = [this] {
+        return read_with("r = Worksheets(\"Summary\").Range(\"B1\").Formula & \" \" & "
+                         "Worksheets(\"Summary\").Range(\"B1\").Value");
+    };
+    answer_with(
+        "Worksheets(\"Sheet1\").ListObjects.Add(xlSrcRange, Worksheets(\"Sheet1\").Range(\"A1:G19\"), , "
+        "xlYes).Name = \"Invoices\"\n"
+        "Worksheets.Add(After:=Worksheets(\"Sheet1\")).Name = \"Summary\"\n"
+        "Worksheets(\"Summary\").Range(\"B1\").Formula = \"=SUM(Invoices[Sales])\"\n"
+        "Worksheets(\"Sheet1\").Activate");
+    const std::string before = total();
+    ASSERT_EQ(before, "=SUM(Invoices[Sales]) 7071");
+    answer_with("Worksheets(\"Sheet1\").Range(\"G3\").Value = 360");
+    const std::string changed = total();
+    ASSERT_EQ(changed, "=SUM(Invoices[Sales]) 7161");
+    handler->undo_operation();
+    EXPECT_EQ(total(), before);
+    handler->redo_operation();
+    EXPECT_EQ(total(), changed);
+}
+
 // Sheets an answer moved come back in their order and go again (undo left
 // the sheet where the answer had moved it).
 TEST_F(UndoTest, TheRestoredSheetsKeepTheirOrder)

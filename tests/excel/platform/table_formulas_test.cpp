@@ -87,6 +87,17 @@ TEST_F(TableFormulas, LoadedFormulasComputeAsExcelAndAreSavedSo)
         for (const auto& c : cells)
             EXPECT_EQ(data.range(QString::fromLatin1(c.cell)).value(), c.value)
                 << c.cell << " at opening " << opening;
+        // Read with their tables (the assistant's snapshot, undo's copy of a
+        // sheet's formulas): the engine's parser printed "SUM(Amount)".
+        for (const auto& [cell, formula] :
+             {std::pair{"D6", "=SUM(Sales[Amount])"}, std::pair{"D7", "=ROWS(Sales[[#All],[Amount]])"},
+              std::pair{"D8", "=INDEX(Sales[[#Data]],MATCH(\"b\",Sales[Key],0),2)"}})
+            EXPECT_EQ(data.range(QString::fromLatin1(cell)).formulas()[0][0].toStdString(), formula)
+                << cell << " at opening " << opening;
+        // And written so: through the engine's parser the cell computed #VALUE!.
+        data.range(QStringLiteral("E1"))
+            .setValue(QStringLiteral("=SUM(Sales[Amount])+ROWS(Sales[[#All],[Key]])"));
+        EXPECT_EQ(data.range(QStringLiteral("E1")).value(), QVariant(38.0)) << "at opening " << opening;
         book.save();
         book.close(false);
         const auto meaning = orv::test::package_meaning(file);
