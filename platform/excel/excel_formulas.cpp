@@ -1,5 +1,7 @@
 #include "platform/excel/excel_formulas.h"
 
+#include "platform/excel/formula_grammars.h"
+
 #include "platform/excel/vba/renamed_functions.h"
 
 #include <com/sun/star/beans/XPropertySet.hpp>
@@ -56,40 +58,6 @@ std::optional<QString> tableFormulaOf(const QString& excelText)
 }
 
 } // namespace
-
-std::optional<QString> excelFormulaOf(const QString& engineText)
-{
-    // Other sheets ($Sheet2.A1), quoted names, errors, arrays, the
-    // intersection and union operators, dotted names and decimals, and the
-    // logical constants, which the engine writes as calls, differ otherwise.
-    // A table's columns (`Invoices[Sales]`, `Invoices[[#Headers],[Sales]]`)
-    // read as Excel's, whatever their names hold; the engine's parser prints
-    // them without the table ("Sales").
-    static const QString other = QStringLiteral(".!{}|~'#]");
-    QString text = engineText;
-    bool quoted = false;
-    int bracketed = 0;
-    for (QChar& c : text) {
-        if (c == u'"' && bracketed == 0)
-            quoted = !quoted;
-        else if (quoted)
-            continue;
-        else if (c == u'[')
-            ++bracketed;
-        else if (c == u']' && bracketed > 0)
-            --bracketed;
-        else if (c == u';')
-            c = u',';
-        else if (bracketed == 0 && other.contains(c))
-            return std::nullopt;
-    }
-    if (bracketed != 0)
-        return std::nullopt;
-    if (text.contains(QLatin1String("TRUE("), Qt::CaseInsensitive) ||
-        text.contains(QLatin1String("FALSE("), Qt::CaseInsensitive))
-        return std::nullopt;
-    return vba::withExcelFunctionNames(text);
-}
 
 ExcelFormulas::ExcelFormulas(const BookState& book)
 {

@@ -15,11 +15,6 @@
 namespace xl::detail
 {
 
-// The formula `engineText` (in the engine's grammar) as Excel reads it, where
-// only its separators differ (";" between arguments): most formulas, read
-// without asking the engine; nullopt for one that takes the parser.
-std::optional<QString> excelFormulaOf(const QString& engineText);
-
 class ExcelFormulas
 {
   public:

@@ -3,6 +3,7 @@
 #include "platform/excel/column_width_units.h"
 #include "platform/excel/engine_errors.h"
 #include "platform/excel/excel_formulas.h"
+#include "platform/excel/formula_grammars.h"
 #include "platform/excel/formula_result_format.h"
 #include "platform/excel/picture_export.h"
 #include "platform/excel/range_format.h"

@@ -1057,6 +1057,31 @@ TEST_F(UndoTest, TheFormulasReadingATableOnASheetPutBackKeepIt)
     EXPECT_EQ(total(), changed);
 }
 
+// A table's calculated column comes back computing after undo and redo: the
+// copy's formulas were read back without their table (",Sales*0.1") and
+// written over the sheet put back, at #VALUE!.
+TEST_F(UndoTest, ATablesCalculatedColumnComesBackComputing)
+{
+    load(QStringLiteral("vba_invoices.xlsx"));
+    const auto tax = [this] {
+        return read_with("r = Range(\"H2\").Formula & \" \" & Range(\"H3\").Value & \" \" & "
+                         "Range(\"H19\").Value");
+    };
+    answer_with("Dim lo As ListObject\n"
+                "Set lo = Worksheets(\"Sheet1\").ListObjects.Add(xlSrcRange, "
+                "Worksheets(\"Sheet1\").Range(\"A1:G19\"), , "
+                "xlYes)\nlo.Name = \"Invoices\"\nlo.ListColumns.Add.Name = \"Tax\"\n"
+                "lo.ListColumns(\"Tax\").DataBodyRange.Formula = \"=[@Sales]*0.1\"");
+    const std::string before = tax();
+    answer_with("Range(\"G3\").Value = 360");
+    const std::string changed = tax();
+    ASSERT_EQ(changed.substr(0, 16), "=[@Sales]*0.1 36") << changed;
+    handler->undo_operation();
+    EXPECT_EQ(tax(), before);
+    handler->redo_operation();
+    EXPECT_EQ(tax(), changed);
+}
+
 // Sheets an answer moved come back in their order and go again (undo left
 // the sheet where the answer had moved it).
 TEST_F(UndoTest, TheRestoredSheetsKeepTheirOrder)
