@@ -7269,6 +7269,19 @@ Private Function XlC_ShapeChart(shape)
     Set XlC_ShapeChart = shape.Parent.ChartObjects(shape.Name).Chart
 End Function
 
+' Shape.Type as Excel reads it: a text box of a file is msoTextBox (17), which
+' the engine loads as a shape of the same look (msoAutoShape, 1); the load
+' notes each sheet's text boxes by name.
+Private Function XlC_ShapeType(shape)
+    Dim key As String, props
+    XlC_ShapeType = shape.Type
+    If XlC_ShapeType <> 1 Then Exit Function
+    key = "OrvTextBoxes:" & shape.Parent.Name
+    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
+    If Not props.getPropertySetInfo().hasPropertyByName(key) Then Exit Function
+    If InStr(Chr(10) & props.getPropertyValue(key) & Chr(10), Chr(10) & shape.Name & Chr(10)) > 0 Then XlC_ShapeType = 17
+End Function
+
 ' Shape.TopLeftCell, BottomRightCell: the cell under the shape's top-left or
 ' bottom-right corner (its place in points, the sheet's in 1/100 mm).
 Private Function XlC_ShapeCorner(shape, bottomRight As Boolean)

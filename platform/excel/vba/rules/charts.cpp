@@ -111,7 +111,9 @@ bool ofAShape(const RewriteContext& c, const Statement& s, int k)
 
 // Shape.HasChart, Shape.Chart, Shape.TopLeftCell and BottomRightCell: the
 // engine's shapes have none of them (423); the chart is its ChartObject's,
-// the cells those under the shape's corners.
+// the cells those under the shape's corners. And Shape.Type read: a file's
+// text box, which the engine loads as a shape of the same look, reads
+// msoTextBox.
 bool matchesShapeChart(const RewriteContext& c, const TokenSite& at)
 {
     const Statement& s = at.s;
@@ -120,7 +122,8 @@ bool matchesShapeChart(const RewriteContext& c, const TokenSite& at)
         return false;
     if (c.tok(s, k).is("HasChart"))
         return true;
-    return (c.tok(s, k).is("Chart") || c.tok(s, k).is("TopLeftCell") || c.tok(s, k).is("BottomRightCell")) &&
+    return (c.tok(s, k).is("Chart") || c.tok(s, k).is("TopLeftCell") || c.tok(s, k).is("BottomRightCell") ||
+            (c.tok(s, k).is("Type") && k > at.target && !c.isOp(s, k + 1, "."))) &&
            ofAShape(c, s, k);
 }
 
@@ -128,14 +131,16 @@ int writeShapeChart(RewriteContext& c, const TokenSite& at)
 {
     const auto owner = c.ownerOf(at.s, at.k - 1);
     const Token& member = c.tok(at.s, at.k);
-    const QString call = member.is("HasChart") ? QStringLiteral("XlC_HasChart(%1)").arg(owner->object)
-                         : member.is("Chart")  ? QStringLiteral("XlC_ShapeChart(%1)").arg(owner->object)
-                                               : QStringLiteral("XlC_ShapeCorner(%1, %2)")
-                                                    .arg(owner->object, member.is("BottomRightCell")
-                                                                            ? QStringLiteral("True")
-                                                                            : QStringLiteral("False"));
+    const QString call =
+        member.is("HasChart") ? QStringLiteral("XlC_HasChart(%1)").arg(owner->object)
+        : member.is("Chart")  ? QStringLiteral("XlC_ShapeChart(%1)").arg(owner->object)
+        : member.is("Type")   ? QStringLiteral("XlC_ShapeType(%1)").arg(owner->object)
+                              : QStringLiteral("XlC_ShapeCorner(%1, %2)")
+                                  .arg(owner->object, member.is("BottomRightCell") ? QStringLiteral("True")
+                                                                                   : QStringLiteral("False"));
     c.replace(at.s, owner->start, at.k + 1, call);
-    c.note(QStringLiteral("Shape.HasChart, Chart, TopLeftCell, BottomRightCell"));
+    c.note(member.is("Type") ? QStringLiteral("Shape.Type")
+                             : QStringLiteral("Shape.HasChart, Chart, TopLeftCell, BottomRightCell"));
     return at.k;
 }
 
