@@ -26,37 +26,6 @@ css::table::CellAddress addressOf(const Reference<css::table::XCell>& cell)
     return css::table::CellAddress(range.Sheet, range.StartColumn, range.StartRow);
 }
 
-// The formula `excelText` ("=…") in the engine's grammar where it names a
-// table's columns and only its separators differ: the engine's parser reads a
-// table's reference without its table, and the cell computed #VALUE!; nullopt
-// for any other, which the parser writes.
-std::optional<QString> tableFormulaOf(const QString& excelText)
-{
-    static const QString other = QStringLiteral("!{}'#");
-    QString text = excelText;
-    bool quoted = false, table = false;
-    int bracketed = 0;
-    for (QChar& c : text) {
-        if (c == u'"' && bracketed == 0) {
-            quoted = !quoted;
-        } else if (quoted) {
-            continue;
-        } else if (c == u'[') {
-            ++bracketed;
-            table = true;
-        } else if (c == u']' && bracketed > 0) {
-            --bracketed;
-        } else if (c == u',') {
-            c = u';';
-        } else if (bracketed == 0 && other.contains(c)) {
-            return std::nullopt;
-        }
-    }
-    if (!table || bracketed != 0)
-        return std::nullopt;
-    return vba::withEngineFunctionNames(text);
-}
-
 } // namespace
 
 ExcelFormulas::ExcelFormulas(const BookState& book)
@@ -76,7 +45,7 @@ ExcelFormulas::ExcelFormulas(const BookState& book)
 
 void ExcelFormulas::write(const Reference<css::table::XCell>& cell, const QString& formula) const
 {
-    if (const auto tables = tableFormulaOf(formula)) {
+    if (const auto tables = engineTableFormulaOf(formula)) {
         cell->setFormula(toOU(*tables));
         return;
     }

@@ -21,18 +21,15 @@ bool isDecimalPoint(const QString& text, qsizetype at)
                                           text[first - 1] == u'$' || text[first - 1] == u'.'));
 }
 
-} // namespace
-
-std::optional<QString> excelFormulaOf(const QString& engineText)
+// `formula` with each `from` outside quotes written `to`; nullopt where one of
+// `refused` stands outside quotes and a table's brackets, a number's decimal
+// point aside. A table's columns (`Invoices[Sales]`,
+// `Invoices[[#This Row],[Sales]]`) read alike in both grammars, whatever their
+// names hold; `tables` tells whether the formula names one.
+std::optional<QString> withSeparators(const QString& formula, QChar from, QChar to, QStringView refused,
+                                      bool* tables = nullptr)
 {
-    // Other sheets ($Sheet2.A1), quoted names, errors, arrays, the
-    // intersection and union operators, dotted names, and the logical
-    // constants, which the engine writes as calls, differ otherwise. A
-    // decimal point reads alike. A table's columns (`Invoices[Sales]`,
-    // `Invoices[[#This Row],[Sales]]`) read as Excel's, whatever their names
-    // hold; the engine's parser prints them without the table ("Sales").
-    static const QString other = QStringLiteral(".!{}|~'#]");
-    QString text = engineText;
+    QString text = formula;
     bool quoted = false;
     int bracketed = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -43,22 +40,42 @@ std::optional<QString> excelFormulaOf(const QString& engineText)
             continue;
         } else if (c == u'[') {
             ++bracketed;
+            if (tables)
+                *tables = true;
         } else if (c == u']' && bracketed > 0) {
             --bracketed;
-        } else if (c == u';') {
-            c = u',';
-        } else if (bracketed == 0 && c == u'.' && isDecimalPoint(text, i)) {
-            continue;
-        } else if (bracketed == 0 && other.contains(c)) {
+        } else if (c == from) {
+            c = to;
+        } else if (bracketed == 0 && refused.contains(c) && !(c == u'.' && isDecimalPoint(text, i))) {
             return std::nullopt;
         }
     }
     if (bracketed != 0)
         return std::nullopt;
-    if (text.contains(QLatin1String("TRUE("), Qt::CaseInsensitive) ||
-        text.contains(QLatin1String("FALSE("), Qt::CaseInsensitive))
+    return text;
+}
+
+} // namespace
+
+std::optional<QString> excelFormulaOf(const QString& engineText)
+{
+    // Other sheets ($Sheet2.A1), quoted names, errors, arrays, the
+    // intersection and union operators, dotted names, and the logical
+    // constants, which the engine writes as calls, differ otherwise.
+    auto text = withSeparators(engineText, u';', u',', u".!{}|~'#]");
+    if (!text || text->contains(QLatin1String("TRUE("), Qt::CaseInsensitive) ||
+        text->contains(QLatin1String("FALSE("), Qt::CaseInsensitive))
         return std::nullopt;
-    return vba::withExcelFunctionNames(text);
+    return vba::withExcelFunctionNames(*text);
+}
+
+std::optional<QString> engineTableFormulaOf(const QString& excelText)
+{
+    bool tables = false;
+    const auto text = withSeparators(excelText, u',', u';', u"!{}'#", &tables);
+    if (!text || !tables)
+        return std::nullopt;
+    return vba::withEngineFunctionNames(*text);
 }
 
 } // namespace xl::detail

@@ -1,7 +1,8 @@
-// A formula in the engine's text read as Excel reads it without the engine's
-// parser, where only separators differ: the parser dropped a table from its
-// columns ("Invoices[[#This Row],[Sales]]" printed ",Sales"), and a decimal
-// point sent every formula with a number such as 0.1 to it.
+// Formulas read and written between the engine's text and Excel's without the
+// engine's parser, where only separators differ: the parser dropped a table
+// from its columns ("Invoices[[#This Row],[Sales]]" printed ",Sales", and a
+// cell given it computed #VALUE!), and a decimal point sent every formula with
+// a number such as 0.1 to it.
 #include "platform/excel/formula_grammars.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,27 @@ TEST(ExcelFormulaText, ReadWithoutTheParserWhereOnlySeparatorsDiffer)
             EXPECT_EQ(read.value_or(QStringLiteral("(parser)")).toStdString(), c.excel) << c.engine;
         else
             EXPECT_FALSE(read.has_value()) << c.engine << " read " << read->toStdString();
+    }
+}
+
+TEST(ExcelFormulaText, WrittenWithoutTheParserWhereTheyNameATable)
+{
+    const struct {
+        const char* excel;
+        const char* engine; // nullptr: left to the parser
+    } cases[] = {
+        {"=SUM(Invoices[Sales],1.5)", "=SUM(Invoices[Sales];1.5)"},
+        {"=ROWS(Sales[[#All],[Amount]])", "=ROWS(Sales[[#All];[Amount]])"},
+        {"=SUM(A1,B1)", nullptr},
+        {"=Invoices[[#This Row],[Sales]]*Rates!B1", nullptr},
+        {"=\"[x]\"&A1", nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto written = xl::detail::engineTableFormulaOf(QString::fromUtf8(c.excel));
+        if (c.engine)
+            EXPECT_EQ(written.value_or(QStringLiteral("(parser)")).toStdString(), c.engine) << c.excel;
+        else
+            EXPECT_FALSE(written.has_value()) << c.excel << " written " << written->toStdString();
     }
 }
 
