@@ -82,16 +82,23 @@ class UndoTest : public OrchestratorTest
             .get<std::string>();
     }
 
+    // Undo reads `before` back, and redo `after`.
+    template <typename Read>
+    void expect_undo_and_redo(const Read& read, const std::string& before, const std::string& after)
+    {
+        handler->undo_operation();
+        EXPECT_EQ(read(), before);
+        handler->redo_operation();
+        EXPECT_EQ(read(), after);
+    }
+
     // A change, then its undo and its redo: what `read` reads of the workbook
     // stays as it was before the change.
     template <typename Read>
     void expect_kept_through_undo_and_redo(const Read& read, const std::string& before)
     {
         change_to(QStringLiteral("one"));
-        handler->undo_operation();
-        EXPECT_EQ(read(), before);
-        handler->redo_operation();
-        EXPECT_EQ(read(), before);
+        expect_undo_and_redo(read, before, before);
     }
 
     // The parts of the workbook as it would be saved now whose names start so.
@@ -246,10 +253,7 @@ TEST_F(UndoTest, EachSheetKeepsItsZoom)
     const std::string before = zooms();
     ASSERT_EQ(before, "zoomScale=\"80\" zoomScale=\"150\"");
     answer_with("Worksheets(2).Range(\"A1\").Value = \"Band\"\nWorksheets(1).Range(\"A1\").Value = \"Order\"");
-    handler->undo_operation();
-    EXPECT_EQ(zooms(), before);
-    handler->redo_operation();
-    EXPECT_EQ(zooms(), before);
+    expect_undo_and_redo(zooms, before, before);
 }
 
 // A text box an answer added is a text box again after its redo (the sheet put
@@ -587,10 +591,7 @@ TEST_F(UndoTest, TheRestoredPivotTableKeepsItsDataFieldsOrder)
                 .arg(QLatin1String(fields.first), QLatin1String(fields.second))));
         const std::string made = saved_pivot_tables();
         ASSERT_LT(made.find(fields.captions[0]), made.find(fields.captions[1])) << made;
-        handler->undo_operation();
-        EXPECT_EQ(saved_pivot_tables(), "");
-        handler->redo_operation();
-        EXPECT_EQ(saved_pivot_tables(), made);
+        expect_undo_and_redo([this] { return saved_pivot_tables(); }, "", made);
     }
 }
 
@@ -716,10 +717,7 @@ TEST_F(UndoTest, TheRestoredChartKeepsItsDataOnASheetAfterIt)
     };
     const std::string made = references();
     ASSERT_NE(made.find("<c:f>Data!$B$2:$B$3</c:f>"), std::string::npos) << made;
-    handler->undo_operation();
-    EXPECT_EQ(references(), "");
-    handler->redo_operation();
-    EXPECT_EQ(references(), made);
+    expect_undo_and_redo(references, "", made);
     EXPECT_EQ(handler->get_excel_handler()->workbook().worksheets().names().join(QLatin1Char(' ')),
               QStringLiteral("Sheet1 Summary Data"));
 }
@@ -736,10 +734,7 @@ TEST_F(UndoTest, TheRestoredSheetKeepsItsTables)
     const std::string loaded = tables();
     ASSERT_NE(loaded.find("name=\"SalesTable\""), std::string::npos) << loaded;
     ASSERT_NO_FATAL_FAILURE(answer_with(QStringLiteral("ActiveSheet.Range(\"E1\").Value = \"checked\"")));
-    handler->undo_operation();
-    EXPECT_EQ(tables(), loaded);
-    handler->redo_operation();
-    EXPECT_EQ(tables(), loaded);
+    expect_undo_and_redo(tables, loaded, loaded);
 
     load(QStringLiteral("orch_WeeklySales.xlsx"));
     ASSERT_NO_FATAL_FAILURE(answer_with(QStringLiteral(
@@ -751,10 +746,7 @@ TEST_F(UndoTest, TheRestoredSheetKeepsItsTables)
     const std::string made = tables();
     ASSERT_NE(made.find("TableStyleMedium9"), std::string::npos) << made;
     ASSERT_EQ(saved_parts("xl/tables/").size(), 1) << made;
-    handler->undo_operation();
-    EXPECT_EQ(tables(), "");
-    handler->redo_operation();
-    EXPECT_EQ(tables(), made);
+    expect_undo_and_redo(tables, "", made);
     EXPECT_EQ(saved_parts("xl/tables/").size(), 1);
 }
 
@@ -840,10 +832,7 @@ TEST_F(UndoTest, TheRestoredSheetKeepsItsRowsAndColumnsFormats)
                             .arg(QLatin1String(then))));
         const std::string made = formats();
         ASSERT_EQ(made, *then ? "True 65535 False True" : "True 65535 False False");
-        handler->undo_operation();
-        EXPECT_EQ(formats(), "False 16777215 True False");
-        handler->redo_operation();
-        EXPECT_EQ(formats(), made);
+        expect_undo_and_redo(formats, "False 16777215 True False", made);
     }
 }
 
@@ -891,10 +880,7 @@ TEST_F(UndoTest, TheRestoredSheetKeepsWhatTheProgramNotedOfIt)
                                    "Operator:=xlFilterDynamic")));
     const std::string made = noted();
     ASSERT_EQ(made.rfind("hidden/false <dynamicFilter ", 0), 0u) << made;
-    handler->undo_operation();
-    EXPECT_EQ(noted(), before);
-    handler->redo_operation();
-    EXPECT_EQ(noted(), made);
+    expect_undo_and_redo(noted, before, made);
     expect_kept_through_undo_and_redo(noted, made);
 }
 
@@ -934,10 +920,7 @@ TEST_F(UndoTest, TheFormatsOfASheetPassedThroughComeBack)
         answer_with(QStringLiteral("%1\nWorksheets(1).Activate").arg(QLatin1String(c.change)));
         const std::string changed = read();
         ASSERT_NE(changed, before);
-        handler->undo_operation();
-        EXPECT_EQ(read(), before);
-        handler->redo_operation();
-        EXPECT_EQ(read(), changed);
+        expect_undo_and_redo(read, before, changed);
     }
 }
 
@@ -997,10 +980,7 @@ TEST_F(UndoTest, TheRestoredValidationKeepsItsListOnAnAddedSheet)
                 "Formula1:=\"=Lists!$A$1:$A$3\"\nWorksheets(\"Sheet1\").Activate");
     const std::string answered = list();
     ASSERT_EQ(answered, "Sheet1,Pricing Table,Lists,=Lists!$A$1:$A$3");
-    handler->undo_operation();
-    EXPECT_EQ(list(), before);
-    handler->redo_operation();
-    EXPECT_EQ(list(), answered);
+    expect_undo_and_redo(list, before, answered);
 }
 
 // A conditional format reading a sheet that undo and redo put back keeps its
@@ -1024,10 +1004,7 @@ TEST_F(UndoTest, TheRulesReadingASheetPutBackKeepTheirFormulas)
     const std::string before = rules();
     ASSERT_NE(before.find("Pricing Table"), std::string::npos) << before;
     answer_with("Worksheets(\"Pricing Table\").Range(\"C2\").Value = 205");
-    handler->undo_operation();
-    EXPECT_EQ(rules(), before);
-    handler->redo_operation();
-    EXPECT_EQ(rules(), before);
+    expect_undo_and_redo(rules, before, before);
 }
 
 // A formula reading a table on a sheet that undo and redo put back keeps its
@@ -1051,10 +1028,7 @@ TEST_F(UndoTest, TheFormulasReadingATableOnASheetPutBackKeepIt)
     answer_with("Worksheets(\"Sheet1\").Range(\"G3\").Value = 360");
     const std::string changed = total();
     ASSERT_EQ(changed, "=SUM(Invoices[Sales]) 7161");
-    handler->undo_operation();
-    EXPECT_EQ(total(), before);
-    handler->redo_operation();
-    EXPECT_EQ(total(), changed);
+    expect_undo_and_redo(total, before, changed);
 }
 
 // A table's calculated column comes back computing after undo and redo: the
@@ -1076,10 +1050,7 @@ TEST_F(UndoTest, ATablesCalculatedColumnComesBackComputing)
     answer_with("Range(\"G3\").Value = 360");
     const std::string changed = tax();
     ASSERT_EQ(changed.substr(0, 16), "=[@Sales]*0.1 36") << changed;
-    handler->undo_operation();
-    EXPECT_EQ(tax(), before);
-    handler->redo_operation();
-    EXPECT_EQ(tax(), changed);
+    expect_undo_and_redo(tax, before, changed);
 }
 
 // Sheets an answer moved come back in their order and go again (undo left
@@ -1093,10 +1064,7 @@ TEST_F(UndoTest, TheRestoredSheetsKeepTheirOrder)
     answer_with("Worksheets(\"Sheet1\").Move After:=Worksheets(\"Pricing Table\")\n"
                 "Worksheets(\"Pricing Table\").Activate");
     ASSERT_EQ(order(), "Pricing Table,Sheet1");
-    handler->undo_operation();
-    EXPECT_EQ(order(), "Sheet1,Pricing Table");
-    handler->redo_operation();
-    EXPECT_EQ(order(), "Pricing Table,Sheet1");
+    expect_undo_and_redo(order, "Sheet1,Pricing Table", "Pricing Table,Sheet1");
 }
 
 TEST_F(UndoTest, NewChangeAfterUndoDropsTheUndoneSteps)
