@@ -87,7 +87,7 @@ TEST_F(TableFormulas, LoadedFormulasComputeAsExcelAndAreSavedSo)
         for (const auto& c : cells)
             EXPECT_EQ(data.range(QString::fromLatin1(c.cell)).value(), c.value)
                 << c.cell << " at opening " << opening;
-        // Read with their tables (the assistant's snapshot, undo's copy of a
+        // Read with their tables (the data checks, undo's copy of a
         // sheet's formulas): the engine's parser printed "SUM(Amount)".
         for (const auto& [cell, formula] :
              {std::pair{"D6", "=SUM(Sales[Amount])"}, std::pair{"D7", "=ROWS(Sales[[#All],[Amount]])"},
