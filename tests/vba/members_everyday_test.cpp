@@ -1427,6 +1427,17 @@ const MemberCase kCases[] = {
      "Probe = Range(\"C2\").Value & \" \" & Range(\"E2\").Value & \" \" & Range(\"D5\").Value & \" \" & "
      "IsEmpty(Range(\"A2\").Value) & \" \" & IsEmpty(Range(\"D3\").Value)",
      "Name 5 5 True True", "V(\"Sheet1\", \"C2\") = \"Name\" And V(\"Sheet1\", \"E4\") = 5"},
+    // An array formula reading another sheet computes (the engine's own FormulaArray read
+    // "Sheet1!A1:A3" as none: #NAME?, and the macro went on).
+    {"Range_FormulaArrayReadingAnotherSheet",
+     "Range(\"A1:A3\").Value = Application.Transpose(Array(5, 150, 300))\n"
+     "Worksheets.Add(After:=Worksheets(1)).Name = \"Sum\"\n"
+     "Worksheets(\"Sum\").Range(\"B1\").FormulaArray = \"=SUM(IF(Sheet1!A1:A3>100,1,0))\"\n"
+     "Worksheets(\"Sum\").Range(\"B2:B4\").FormulaArray = \"=Sheet1!A1:A3*2\"\n"
+     "With Worksheets(\"Sum\")\n"
+     "    Probe = .Range(\"B1\").Value & \" \" & .Range(\"B4\").Value & \" \" & .Range(\"B3\").HasArray & \" \" & "
+     ".Range(\"B1\").FormulaArray\nEnd With",
+     "2 600 True =SUM(IF(Sheet1!A1:A3>100,1,0))", "V(\"Sum\", \"B1\") = 2 And V(\"Sum\", \"B4\") = 600"},
     // An array formula's cells read without the engine's braces; a text that
     // reads so keeps them.
     {"Range_FormulasOfAnArrayFormulaReadAsExcelReadsThem",

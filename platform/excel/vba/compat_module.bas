@@ -4649,9 +4649,37 @@ Private Function XlC_FormulaR1C1Of(target)
     XlC_FormulaR1C1Of = XlC_ExcelFormula(target, target.FormulaR1C1)
 End Function
 
+' FormulaArray of one cell in Excel's grammar, as its Formula reads (the
+' engine's own read a reference to another sheet in its own, "$Sheet1.A1:A3").
 Private Function XlC_FormulaArrayOf(target)
+    If TypeName(target) = "Range" Then
+        If target.Cells.Count = 1 Then
+            XlC_FormulaArrayOf = XlC_ExcelFormula(target, target.Formula)
+            Exit Function
+        End If
+    End If
     XlC_FormulaArrayOf = XlC_ExcelFormula(target, target.FormulaArray)
 End Function
+
+' Range.FormulaArray = f: an array formula over the range, its references read
+' as Excel reads them. The engine's own read it in the engine's grammar, where
+' a reference to another sheet ("Sheet1!B2:B11") is none: the array computed
+' #NAME? and the macro went on as if it had been entered. A table's reference,
+' which the parser does not read, and a text that is no formula go to the
+' engine's own.
+Private Sub XlC_SetFormulaArray(target, formula)
+    Dim text As String, parser
+    If TypeName(target) = "Range" And VarType(formula) = vbString Then text = formula
+    If Left(text, 1) <> "=" Or InStr(text, "[") > 0 Then
+        target.FormulaArray = formula
+        Exit Sub
+    End If
+    parser = XlC_DocumentOf(target).createInstance("com.sun.star.sheet.FormulaParser")
+    parser.CompileEnglish = True
+    parser.OpCodeMap = XlC_DocumentOf(target).createInstance("com.sun.star.sheet.FormulaOpCodeMapper").getAvailableMappings(com.sun.star.sheet.FormulaLanguage.XL_ENGLISH, com.sun.star.sheet.FormulaMapGroup.ALL_EXCEPT_SPECIAL)
+    parser.FormulaConvention = com.sun.star.sheet.AddressConvention.XL_A1
+    XlC_Uno(target).setArrayTokens(parser.parseFormula(Mid(XlC_FunctionNames(text, True), 2), XlC_Uno(target.Cells(1, 1)).getCellAddress()))
+End Sub
 
 ' Formula2 and Formula2R1C1 of a range read as Formula does; a rule's own.
 Private Function XlC_Formula2Of(target)

@@ -819,6 +819,19 @@ void writeColumnWidth(RewriteContext& c, const Assignment& a)
     writeMemberSet(c, a, "XlC_SetColumnWidth", QStringLiteral("Range.ColumnWidth"));
 }
 
+// Range.FormulaArray set, its formula read as Excel reads it
+// (XlC_SetFormulaArray): the engine's own read a reference to another sheet
+// as none.
+bool matchesFormulaArrayWrite(const RewriteContext& c, const Assignment& a)
+{
+    return a.member && c.isWord(a.s, a.last, "FormulaArray");
+}
+
+void writeFormulaArray(RewriteContext& c, const Assignment& a)
+{
+    writeMemberSet(c, a, "XlC_SetFormulaArray", QStringLiteral("Range.FormulaArray"));
+}
+
 // Range.IndentLevel in the file's levels (XlC_SetIndentLevel): the engine's
 // levels were wider than those it saves.
 bool matchesIndentLevel(const RewriteContext& c, const Assignment& a)
@@ -2355,6 +2368,7 @@ const TokenRule kColumnWidthRead{"Range.ColumnWidth (read)", matchesColumnWidthR
 const TokenRule kPlaceRead{"Range.Left, Range.Top (read)", matchesPlaceRead, writePlaceRead};
 const AssignmentRule kColumnWidth{"Range.ColumnWidth", matchesColumnWidth, writeColumnWidth};
 const AssignmentRule kIndentLevel{"Range.IndentLevel", matchesIndentLevel, writeIndentLevel};
+const AssignmentRule kFormulaArrayWrite{"Range.FormulaArray", matchesFormulaArrayWrite, writeFormulaArray};
 const AssignmentRule kValidationImeMode{"Validation.IMEMode", matchesValidationImeMode,
                                         writeValidationImeMode};
 const AssignmentRule kValidationShowSetting{"Validation.ShowInput", matchesValidationShowSetting,

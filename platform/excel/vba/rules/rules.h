@@ -56,8 +56,8 @@ extern const StatementRule kSpecialCellsByKindInWith, kFindAndTextToColumns,
 extern const StatementRule kFilterObjects, kShowAllData, kAutoFilterCall, kAdvancedFilter;
 extern const AssignmentRule kCopyModeEnd;
 extern const AssignmentRule kValueWrite, kDefaultValueWrite, kRangeName, kThemeColor, kStyleOrOrientation,
-    kCellFontScript, kHorizontalAlignment, kColumnWidth, kIndentLevel, kNoFill, kPatternSet, kValidationImeMode,
-    kValidationShowSetting;
+    kCellFontScript, kHorizontalAlignment, kColumnWidth, kIndentLevel, kFormulaArrayWrite, kNoFill,
+    kPatternSet, kValidationImeMode, kValidationShowSetting;
 
 // charts.cpp: ChartObjects, charts, series.
 extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddChart2, kAddChart,

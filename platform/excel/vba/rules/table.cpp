@@ -79,6 +79,7 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kHorizontalAlignment,
     &kColumnWidth,
     &kIndentLevel,
+    &kFormulaArrayWrite,
     &kValidationImeMode,
     &kValidationShowSetting,
     &kFreezePanes,
