@@ -9,6 +9,8 @@
 #include <com/sun/star/sheet/AddressConvention.hpp>
 #include <com/sun/star/sheet/FormulaLanguage.hpp>
 #include <com/sun/star/sheet/FormulaMapGroup.hpp>
+#include <com/sun/star/sheet/XArrayFormulaRange.hpp>
+#include <com/sun/star/sheet/XArrayFormulaTokens.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XFormulaOpCodeMapper.hpp>
 #include <com/sun/star/sheet/XFormulaTokens.hpp>
@@ -54,6 +56,19 @@ void ExcelFormulas::write(const Reference<css::table::XCell>& cell, const QStrin
         text.remove(0, 1);
     Reference<css::sheet::XFormulaTokens>(cell, UNO_QUERY_THROW)
         ->setTokens(parser_->parseFormula(toOU(text), addressOf(cell)));
+}
+
+void ExcelFormulas::writeArray(const Reference<css::table::XCellRange>& range, const QString& formula) const
+{
+    if (const auto tables = engineTableFormulaOf(formula)) {
+        Reference<css::sheet::XArrayFormulaRange>(range, UNO_QUERY_THROW)->setArrayFormula(toOU(*tables));
+        return;
+    }
+    QString text = vba::withEngineFunctionNames(formula);
+    if (text.startsWith(QLatin1Char('=')))
+        text.remove(0, 1);
+    Reference<css::sheet::XArrayFormulaTokens>(range, UNO_QUERY_THROW)
+        ->setArrayTokens(parser_->parseFormula(toOU(text), addressOf(range->getCellByPosition(0, 0))));
 }
 
 QString ExcelFormulas::read(const Reference<css::table::XCell>& cell) const

@@ -9,6 +9,7 @@
 
 #include <com/sun/star/sheet/XFormulaParser.hpp>
 #include <com/sun/star/table/CellAddress.hpp>
+#include <com/sun/star/table/XCellRange.hpp>
 
 #include <optional>
 
@@ -22,6 +23,8 @@ class ExcelFormulas
 
     // `formula` ("=…") put into `cell`, parsed as Excel parses it.
     void write(const Reference<css::table::XCell>& cell, const QString& formula) const;
+    // `formula` entered over `range` as one array formula.
+    void writeArray(const Reference<css::table::XCellRange>& range, const QString& formula) const;
     // The formula of `cell` as Excel reads it.
     QString read(const Reference<css::table::XCell>& cell) const;
 

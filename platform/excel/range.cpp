@@ -29,6 +29,7 @@
 #include <com/sun/star/sheet/XCellRangeFormula.hpp>
 #include <com/sun/star/sheet/XCellRangesQuery.hpp>
 #include <com/sun/star/sheet/XSheetCellCursor.hpp>
+#include <com/sun/star/sheet/XSheetCellRange.hpp>
 #include <com/sun/star/sheet/XSheetCellRanges.hpp>
 #include <com/sun/star/sheet/XSheetOperation.hpp>
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
@@ -232,6 +233,55 @@ std::vector<std::vector<QString>> Range::formulas() const
                 }
         return texts;
     });
+}
+
+std::vector<ArrayFormula> Range::arrayFormulas() const
+{
+    ensureOpen(*sheet_->book);
+    return guarded(sheet_->book->app.get(), [&] {
+        std::vector<ArrayFormula> arrays;
+        const auto part = usedPart(*sheet_, block_);
+        if (!part)
+            return arrays;
+        const auto range = cellRange(*sheet_, *part);
+        // The engine writes an array formula's cells in braces.
+        const auto all = Reference<css::sheet::XCellRangeFormula>(range, UNO_QUERY_THROW)->getFormulaArray();
+        const auto found = Reference<css::sheet::XCellRangesQuery>(range, UNO_QUERY_THROW)
+                               ->queryContentCells(css::sheet::CellFlags::FORMULA);
+        std::optional<ExcelFormulas> excel;
+        for (const auto& a : found->getRangeAddresses())
+            for (sal_Int32 r = a.StartRow; r <= a.EndRow; ++r)
+                for (sal_Int32 c = a.StartColumn; c <= a.EndColumn; ++c) {
+                    if (!all[r + 1 - part->firstRow][c + 1 - part->firstColumn].startsWith("{"))
+                        continue;
+                    const auto known = std::find_if(arrays.begin(), arrays.end(), [&](const ArrayFormula& f) {
+                        return f.block.firstRow <= r + 1 && r + 1 <= f.block.lastRow &&
+                               f.block.firstColumn <= c + 1 && c + 1 <= f.block.lastColumn;
+                    });
+                    if (known != arrays.end())
+                        continue;
+                    const Reference<css::sheet::XSheetCellCursor> cursor(
+                        sheet_->sheet->createCursorByRange(Reference<css::sheet::XSheetCellRange>(
+                            sheet_->sheet->getCellByPosition(c, r), UNO_QUERY_THROW)),
+                        UNO_QUERY_THROW);
+                    cursor->collapseToCurrentArray();
+                    const auto at = Reference<css::sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW)
+                                        ->getRangeAddress();
+                    if (!excel)
+                        excel.emplace(*sheet_->book);
+                    arrays.push_back(
+                        {CellBlock{at.StartRow + 1, at.StartColumn + 1, at.EndRow + 1, at.EndColumn + 1},
+                         excel->read(sheet_->sheet->getCellByPosition(at.StartColumn, at.StartRow))});
+                }
+        return arrays;
+    });
+}
+
+void Range::setFormulaArray(const QString& formula) const
+{
+    ensureOpen(*sheet_->book);
+    guarded(sheet_->book->app.get(),
+            [&] { ExcelFormulas(*sheet_->book).writeArray(cellRange(*sheet_, block_), formula); });
 }
 
 QVariant Range::value() const

@@ -24,6 +24,14 @@ struct Access;
 
 class Worksheet;
 
+// An array formula (Excel's FormulaArray, entered with Ctrl+Shift+Enter) and
+// the block it is entered over.
+struct ArrayFormula {
+    CellBlock block;
+    QString formula; // in Excel's grammar
+    bool operator==(const ArrayFormula&) const = default;
+};
+
 class Range
 {
   public:
@@ -43,6 +51,10 @@ class Range
     // Excel's Range.Formula over the block: each formula cell's formula text,
     // an empty text for every other cell; rows and columns as in values().
     std::vector<std::vector<QString>> formulas() const;
+    // The array formulas of the block's cells, each with its whole block.
+    std::vector<ArrayFormula> arrayFormulas() const;
+    // Excel's Range.FormulaArray = formula: one array formula over the block.
+    void setFormulaArray(const QString& formula) const;
     // Writes one value into every cell, or a block from rows (a QVariantList of
     // QVariantLists, or one list for a single row). Shorter rows leave the
     // remaining cells empty.

@@ -1053,6 +1053,31 @@ TEST_F(UndoTest, ATablesCalculatedColumnComesBackComputing)
     expect_undo_and_redo(tax, before, changed);
 }
 
+// An array formula on a sheet beside one undo and redo put back stays an array
+// formula: written back cell by cell, `=SUM(IF(Sheet1!B2:B11>100000,1,0))`
+// computed #VALUE!.
+TEST_F(UndoTest, TheArrayFormulasBesideASheetPutBackStayArrays)
+{
+    load(QStringLiteral("vba_weekly.xlsx"));
+    const auto counted = [this] {
+        return read_with(
+            "With Worksheets(\"Summary\")\nr = .Range(\"B1\").HasArray & \" \" & .Range(\"B1\").Value & "
+            "\" \" & .Range(\"C3\").HasArray & \" \" & .Range(\"C2\").Value & \" \" & "
+            ".Range(\"B1\").FormulaArray\nEnd With");
+    };
+    answer_with(
+        "Worksheets.Add(After:=Worksheets(\"Sheet1\")).Name = \"Summary\"\n"
+        "Worksheets(\"Summary\").Range(\"B1\").FormulaArray = \"=SUM(IF(Sheet1!B2:B11>100000,1,0))\"\n"
+        "Worksheets(\"Summary\").Range(\"C1:C3\").FormulaArray = \"=Sheet1!B2:B4*2\"\n"
+        "Worksheets(\"Sheet1\").Activate");
+    const std::string before = counted();
+    ASSERT_EQ(before.substr(0, 12), "True 3 True ") << before;
+    answer_with("Worksheets(\"Sheet1\").Range(\"B3\").Value = 50000");
+    const std::string changed = counted();
+    ASSERT_NE(changed, before);
+    expect_undo_and_redo(counted, before, changed);
+}
+
 // Sheets an answer moved come back in their order and go again (undo left
 // the sheet where the answer had moved it).
 TEST_F(UndoTest, TheRestoredSheetsKeepTheirOrder)

@@ -30,13 +30,14 @@ SheetContents SheetContents::of(const xl::Worksheet& sheet)
     const xl::Range used = sheet.usedRange();
     contents.block_ = used.block();
     contents.formulas_ = used.formulas();
+    contents.arrays_ = used.arrayFormulas();
     contents.values_ = used.values();
     return contents;
 }
 
 bool SheetContents::operator==(const SheetContents& other) const
 {
-    if (block_ != other.block_ || formulas_ != other.formulas_)
+    if (block_ != other.block_ || formulas_ != other.formulas_ || arrays_ != other.arrays_)
         return false;
     // A formula's result follows other cells: only constants are compared.
     for (std::size_t r = 0; r < values_.size(); ++r)
@@ -48,13 +49,27 @@ bool SheetContents::operator==(const SheetContents& other) const
 
 void SheetContents::write_back(const xl::Worksheet& sheet) const
 {
-    const auto now = block_range(sheet, block_).formulas();
+    const xl::Range range = block_range(sheet, block_);
+    const auto now = range.formulas();
+    const auto arrays = range.arrayFormulas();
+    const auto inArray = [&](int row, int column) {
+        return std::any_of(arrays_.begin(), arrays_.end(), [&](const xl::ArrayFormula& a) {
+            return a.block.firstRow <= row && row <= a.block.lastRow && a.block.firstColumn <= column &&
+                   column <= a.block.lastColumn;
+        });
+    };
     for (std::size_t r = 0; r < formulas_.size(); ++r)
         for (std::size_t c = 0; c < formulas_[r].size(); ++c) {
             const QString& text = formulas_[r][c];
-            if (!text.isEmpty() && now[r][c] != text)
-                sheet.cells(block_.firstRow + int(r), block_.firstColumn + int(c)).setValue(text);
+            const int row = block_.firstRow + int(r), column = block_.firstColumn + int(c);
+            if (!text.isEmpty() && now[r][c] != text && !inArray(row, column))
+                sheet.cells(row, column).setValue(text);
         }
+    // An array formula goes back as one over its block: written cell by cell,
+    // `=SUM(IF(Sheet1!B2:B11>100000,1,0))` computed #VALUE!.
+    for (const xl::ArrayFormula& array : arrays_)
+        if (std::find(arrays.begin(), arrays.end(), array) == arrays.end())
+            block_range(sheet, array.block).setFormulaArray(array.formula);
 }
 
 } // namespace orv

@@ -1,11 +1,13 @@
-// A worksheet's used range, its formulas and values by position, read in two
-// blocks. It tells whether two sheets hold the same contents, and puts back
-// formulas that moving sheets between workbooks rewrote: a formula names other
-// sheets by name, so its text written again points at the sheets of that name
-// in the workbook it now stands in.
+// A worksheet's used range, its formulas (array formulas with their blocks)
+// and values by position, read in two blocks. It tells whether two sheets
+// hold the same contents, and puts back formulas that moving sheets between
+// workbooks rewrote: a formula names other sheets by name, so its text
+// written again points at the sheets of that name in the workbook it now
+// stands in.
 #pragma once
 
 #include "platform/excel/address.h"
+#include "platform/excel/range.h"
 #include "platform/excel/types.h"
 #include "platform/excel/worksheet.h"
 
@@ -33,6 +35,7 @@ class SheetContents
   private:
     xl::CellBlock block_;
     std::vector<std::vector<QString>> formulas_; // empty where a cell holds no formula
+    std::vector<xl::ArrayFormula> arrays_;       // the array formulas among them
     xl::Rows values_;
 };
 

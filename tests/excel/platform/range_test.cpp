@@ -113,6 +113,25 @@ TEST_F(Ranges, FormulaResultsTakeTheirCellsAmountFormats)
 // "=ROUND(A1,1)" read an error), other sheets as Sheet2!A1, arrays, logical
 // constants; Excel's functions that the engine calls by names of its own
 // (EFFECT, RRI, …) are computed and read back by Excel's names.
+// Array formulas entered over a block and read back with their blocks, one
+// reading another sheet as Excel's grammar writes it.
+TEST_F(Ranges, ArrayFormulasWrittenAndReadWithTheirBlocks)
+{
+    auto other = book->worksheets().add(std::nullopt, *sheet);
+    other.setName(QStringLiteral("Data"));
+    other.range(QStringLiteral("A1:A3")).setValues({{5.0}, {150.0}, {300.0}});
+    sheet->range(QStringLiteral("B1")).setFormulaArray(QStringLiteral("=SUM(IF(Data!A1:A3>100,1,0))"));
+    sheet->range(QStringLiteral("C1:C3")).setFormulaArray(QStringLiteral("=Data!A1:A3*2"));
+    sheet->range(QStringLiteral("D1")).setValue(QStringLiteral("=1+1"));
+    EXPECT_EQ(sheet->range(QStringLiteral("B1")).value(), QVariant(2.0));
+    EXPECT_EQ(sheet->range(QStringLiteral("C3")).value(), QVariant(600.0));
+    const auto arrays = sheet->range(QStringLiteral("A1:D3")).arrayFormulas();
+    ASSERT_EQ(arrays.size(), 2u);
+    EXPECT_EQ(arrays[0], (xl::ArrayFormula{{1, 2, 1, 2}, QStringLiteral("=SUM(IF(Data!A1:A3>100,1,0))")}));
+    EXPECT_EQ(arrays[1], (xl::ArrayFormula{{1, 3, 3, 3}, QStringLiteral("=Data!A1:A3*2")}));
+    EXPECT_EQ(sheet->range(QStringLiteral("C2:D2")).arrayFormulas().size(), 1u);
+}
+
 TEST_F(Ranges, FormulasWrittenAndReadInExcelsGrammar)
 {
     book->worksheets().add().setName(QStringLiteral("My Data"));
