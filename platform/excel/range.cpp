@@ -69,6 +69,28 @@ CellBlock blockOf(const Reference<css::uno::XInterface>& range)
 }
 
 // The used part of a block: reading whole columns must not pull a million empty rows over the bridge.
+// Notes the array formula of the cell at `column`, `row` with its block, once
+// for all of its cells; `parsed` reads a cell's formula as Excel's.
+template <typename Parsed>
+void noteArrayFormula(const SheetState& sheet, sal_Int32 column, sal_Int32 row,
+                      std::vector<ArrayFormula>& arrays, const Parsed& parsed)
+{
+    const bool known = std::any_of(arrays.begin(), arrays.end(), [&](const ArrayFormula& f) {
+        return f.block.firstRow <= row + 1 && row + 1 <= f.block.lastRow &&
+               f.block.firstColumn <= column + 1 && column + 1 <= f.block.lastColumn;
+    });
+    if (known)
+        return;
+    const Reference<css::sheet::XSheetCellCursor> cursor(
+        sheet.sheet->createCursorByRange(Reference<css::sheet::XSheetCellRange>(
+            sheet.sheet->getCellByPosition(column, row), UNO_QUERY_THROW)),
+        UNO_QUERY_THROW);
+    cursor->collapseToCurrentArray();
+    const auto at = Reference<css::sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW)->getRangeAddress();
+    arrays.push_back({CellBlock{at.StartRow + 1, at.StartColumn + 1, at.EndRow + 1, at.EndColumn + 1},
+                      parsed(at.StartColumn, at.StartRow)});
+}
+
 std::optional<CellBlock> usedPart(const SheetState& sheet, const CellBlock& block)
 {
     const auto cursor = sheet.sheet->createCursor();
@@ -202,7 +224,7 @@ Rows Range::values() const
     return guarded(sheet_->book->app.get(), [&] { return readBlock(*sheet_, block_); });
 }
 
-std::vector<std::vector<QString>> Range::formulas() const
+std::vector<std::vector<QString>> Range::formulas(std::vector<ArrayFormula>* arrays) const
 {
     ensureOpen(*sheet_->book);
     return guarded(sheet_->book->app.get(), [&] {
@@ -219,61 +241,24 @@ std::vector<std::vector<QString>> Range::formulas() const
         // Each formula in Excel's grammar, as Excel's object model reads it;
         // the engine's parser writes those whose text differs beyond separators.
         std::optional<ExcelFormulas> excel;
+        const auto parsed = [&](sal_Int32 column, sal_Int32 row) {
+            if (!excel)
+                excel.emplace(*sheet_->book);
+            return excel->read(sheet_->sheet->getCellByPosition(column, row));
+        };
         for (const auto& a : found->getRangeAddresses())
             for (sal_Int32 r = a.StartRow; r <= a.EndRow; ++r)
                 for (sal_Int32 c = a.StartColumn; c <= a.EndColumn; ++c) {
                     const int row = r + 1 - part->firstRow, column = c + 1 - part->firstColumn;
-                    auto text = excelFormulaOf(toQ(all[row][column]));
-                    if (!text) {
-                        if (!excel)
-                            excel.emplace(*sheet_->book);
-                        text = excel->read(sheet_->sheet->getCellByPosition(c, r));
-                    }
-                    texts[static_cast<size_t>(row)][static_cast<size_t>(column)] = *text;
+                    const OUString& engineText = all[row][column];
+                    auto text = excelFormulaOf(toQ(engineText));
+                    texts[static_cast<size_t>(row)][static_cast<size_t>(column)] =
+                        text ? *text : parsed(c, r);
+                    // The engine writes an array formula's cells in braces.
+                    if (arrays && engineText.startsWith("{"))
+                        noteArrayFormula(*sheet_, c, r, *arrays, parsed);
                 }
         return texts;
-    });
-}
-
-std::vector<ArrayFormula> Range::arrayFormulas() const
-{
-    ensureOpen(*sheet_->book);
-    return guarded(sheet_->book->app.get(), [&] {
-        std::vector<ArrayFormula> arrays;
-        const auto part = usedPart(*sheet_, block_);
-        if (!part)
-            return arrays;
-        const auto range = cellRange(*sheet_, *part);
-        // The engine writes an array formula's cells in braces.
-        const auto all = Reference<css::sheet::XCellRangeFormula>(range, UNO_QUERY_THROW)->getFormulaArray();
-        const auto found = Reference<css::sheet::XCellRangesQuery>(range, UNO_QUERY_THROW)
-                               ->queryContentCells(css::sheet::CellFlags::FORMULA);
-        std::optional<ExcelFormulas> excel;
-        for (const auto& a : found->getRangeAddresses())
-            for (sal_Int32 r = a.StartRow; r <= a.EndRow; ++r)
-                for (sal_Int32 c = a.StartColumn; c <= a.EndColumn; ++c) {
-                    if (!all[r + 1 - part->firstRow][c + 1 - part->firstColumn].startsWith("{"))
-                        continue;
-                    const auto known = std::find_if(arrays.begin(), arrays.end(), [&](const ArrayFormula& f) {
-                        return f.block.firstRow <= r + 1 && r + 1 <= f.block.lastRow &&
-                               f.block.firstColumn <= c + 1 && c + 1 <= f.block.lastColumn;
-                    });
-                    if (known != arrays.end())
-                        continue;
-                    const Reference<css::sheet::XSheetCellCursor> cursor(
-                        sheet_->sheet->createCursorByRange(Reference<css::sheet::XSheetCellRange>(
-                            sheet_->sheet->getCellByPosition(c, r), UNO_QUERY_THROW)),
-                        UNO_QUERY_THROW);
-                    cursor->collapseToCurrentArray();
-                    const auto at = Reference<css::sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW)
-                                        ->getRangeAddress();
-                    if (!excel)
-                        excel.emplace(*sheet_->book);
-                    arrays.push_back(
-                        {CellBlock{at.StartRow + 1, at.StartColumn + 1, at.EndRow + 1, at.EndColumn + 1},
-                         excel->read(sheet_->sheet->getCellByPosition(at.StartColumn, at.StartRow))});
-                }
-        return arrays;
     });
 }
 

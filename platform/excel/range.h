@@ -50,9 +50,9 @@ class Range
     Rows values() const;
     // Excel's Range.Formula over the block: each formula cell's formula text,
     // an empty text for every other cell; rows and columns as in values().
-    std::vector<std::vector<QString>> formulas() const;
-    // The array formulas of the block's cells, each with its whole block.
-    std::vector<ArrayFormula> arrayFormulas() const;
+    // With `arrays`, also the array formulas among its cells, each with its
+    // whole block.
+    std::vector<std::vector<QString>> formulas(std::vector<ArrayFormula>* arrays = nullptr) const;
     // Excel's Range.FormulaArray = formula: one array formula over the block.
     void setFormulaArray(const QString& formula) const;
     // Writes one value into every cell, or a block from rows (a QVariantList of

@@ -29,8 +29,7 @@ SheetContents SheetContents::of(const xl::Worksheet& sheet)
     SheetContents contents;
     const xl::Range used = sheet.usedRange();
     contents.block_ = used.block();
-    contents.formulas_ = used.formulas();
-    contents.arrays_ = used.arrayFormulas();
+    contents.formulas_ = used.formulas(&contents.arrays_);
     contents.values_ = used.values();
     return contents;
 }
@@ -49,9 +48,8 @@ bool SheetContents::operator==(const SheetContents& other) const
 
 void SheetContents::write_back(const xl::Worksheet& sheet) const
 {
-    const xl::Range range = block_range(sheet, block_);
-    const auto now = range.formulas();
-    const auto arrays = range.arrayFormulas();
+    std::vector<xl::ArrayFormula> arrays;
+    const auto now = block_range(sheet, block_).formulas(&arrays);
     const auto inArray = [&](int row, int column) {
         return std::any_of(arrays_.begin(), arrays_.end(), [&](const xl::ArrayFormula& a) {
             return a.block.firstRow <= row && row <= a.block.lastRow && a.block.firstColumn <= column &&

@@ -125,11 +125,14 @@ TEST_F(Ranges, ArrayFormulasWrittenAndReadWithTheirBlocks)
     sheet->range(QStringLiteral("D1")).setValue(QStringLiteral("=1+1"));
     EXPECT_EQ(sheet->range(QStringLiteral("B1")).value(), QVariant(2.0));
     EXPECT_EQ(sheet->range(QStringLiteral("C3")).value(), QVariant(600.0));
-    const auto arrays = sheet->range(QStringLiteral("A1:D3")).arrayFormulas();
+    std::vector<xl::ArrayFormula> arrays;
+    sheet->range(QStringLiteral("A1:D3")).formulas(&arrays);
     ASSERT_EQ(arrays.size(), 2u);
     EXPECT_EQ(arrays[0], (xl::ArrayFormula{{1, 2, 1, 2}, QStringLiteral("=SUM(IF(Data!A1:A3>100,1,0))")}));
     EXPECT_EQ(arrays[1], (xl::ArrayFormula{{1, 3, 3, 3}, QStringLiteral("=Data!A1:A3*2")}));
-    EXPECT_EQ(sheet->range(QStringLiteral("C2:D2")).arrayFormulas().size(), 1u);
+    arrays.clear();
+    sheet->range(QStringLiteral("C2:D2")).formulas(&arrays);
+    EXPECT_EQ(arrays.size(), 1u);
 }
 
 TEST_F(Ranges, FormulasWrittenAndReadInExcelsGrammar)
