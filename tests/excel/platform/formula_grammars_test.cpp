@@ -10,12 +10,27 @@
 namespace
 {
 
+struct GrammarCase {
+    const char* from;
+    const char* to; // nullptr: left to the parser
+};
+
+// Each case's text through `convert`, which leaves to the parser what it gives nothing for.
+template <std::size_t N>
+void expectConverted(const GrammarCase (&cases)[N], std::optional<QString> (*convert)(const QString&))
+{
+    for (const auto& c : cases) {
+        const auto converted = convert(QString::fromUtf8(c.from));
+        if (c.to)
+            EXPECT_EQ(converted.value_or(QStringLiteral("(parser)")).toStdString(), c.to) << c.from;
+        else
+            EXPECT_FALSE(converted.has_value()) << c.from << " gave " << converted->toStdString();
+    }
+}
+
 TEST(ExcelFormulaText, ReadWithoutTheParserWhereOnlySeparatorsDiffer)
 {
-    const struct {
-        const char* engine;
-        const char* excel; // nullptr: left to the parser
-    } cases[] = {
+    const GrammarCase cases[] = {
         {"=SUM(A1;B2)", "=SUM(A1,B2)"},
         {"=ROUND(A1*0.1;2)+12.5", "=ROUND(A1*0.1,2)+12.5"},
         {"=Invoices[[#This Row];[Sales]]*0.1", "=Invoices[[#This Row],[Sales]]*0.1"},
@@ -28,34 +43,19 @@ TEST(ExcelFormulaText, ReadWithoutTheParserWhereOnlySeparatorsDiffer)
         {"=IF(A1;TRUE();FALSE())", nullptr},
         {"=Invoices[[#This Row];[Sales]]*$Rates.B1", nullptr},
     };
-    for (const auto& c : cases) {
-        const auto read = xl::detail::excelFormulaOf(QString::fromUtf8(c.engine));
-        if (c.excel)
-            EXPECT_EQ(read.value_or(QStringLiteral("(parser)")).toStdString(), c.excel) << c.engine;
-        else
-            EXPECT_FALSE(read.has_value()) << c.engine << " read " << read->toStdString();
-    }
+    expectConverted(cases, xl::detail::excelFormulaOf);
 }
 
 TEST(ExcelFormulaText, WrittenWithoutTheParserWhereTheyNameATable)
 {
-    const struct {
-        const char* excel;
-        const char* engine; // nullptr: left to the parser
-    } cases[] = {
+    const GrammarCase cases[] = {
         {"=SUM(Invoices[Sales],1.5)", "=SUM(Invoices[Sales];1.5)"},
         {"=ROWS(Sales[[#All],[Amount]])", "=ROWS(Sales[[#All];[Amount]])"},
         {"=SUM(A1,B1)", nullptr},
         {"=Invoices[[#This Row],[Sales]]*Rates!B1", nullptr},
         {"=\"[x]\"&A1", nullptr},
     };
-    for (const auto& c : cases) {
-        const auto written = xl::detail::engineTableFormulaOf(QString::fromUtf8(c.excel));
-        if (c.engine)
-            EXPECT_EQ(written.value_or(QStringLiteral("(parser)")).toStdString(), c.engine) << c.excel;
-        else
-            EXPECT_FALSE(written.has_value()) << c.excel << " written " << written->toStdString();
-    }
+    expectConverted(cases, xl::detail::engineTableFormulaOf);
 }
 
 } // namespace
