@@ -20,11 +20,11 @@ void copyPageStyle(const BookState& source, const Reference<css::sheet::XSpreads
     const auto sourceStyle = getProp<OUString>(original, "PageStyle");
     const Reference<css::beans::XPropertySet> from(pageStyles(source)->getByName(sourceStyle), UNO_QUERY_THROW);
     const auto styles = pageStyles(target);
-    // The target's style of that name takes the values unless another sheet
-    // prints with it (the sheet a copy replaces, too): then the copy gets a
-    // style of its own.
+    // The target's style of that name takes the values unless a sheet prints
+    // with it (the sheet a copy replaces, or the copy, which comes in on the
+    // target's default): then the copy gets a style of its own.
     OUString name = sourceStyle;
-    if (styles->hasByName(name) && usedElsewhere(target, name, copy))
+    if (styles->hasByName(name) && printsWith(target, name))
         for (int n = 1; styles->hasByName(name); ++n)
             name = "PageStyle_" + sheetName + (n > 1 ? " (" + OUString::number(n) + ")" : OUString());
     if (!styles->hasByName(name)) {

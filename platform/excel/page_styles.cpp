@@ -21,21 +21,20 @@ Reference<css::beans::XPropertySet> pageStyleOf(const BookState& book,
         pageStyles(book)->getByName(getProp<OUString>(sheet, "PageStyle")), UNO_QUERY_THROW);
 }
 
-bool usedElsewhere(const BookState& book, const OUString& style, const Reference<css::sheet::XSpreadsheet>& except)
+bool printsWith(const BookState& book, const OUString& style)
 {
     const Reference<css::container::XIndexAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
-    for (sal_Int32 i = 0; i < sheets->getCount(); ++i) {
-        const Reference<css::sheet::XSpreadsheet> sheet(sheets->getByIndex(i), UNO_QUERY_THROW);
-        if (sheet != except && getProp<OUString>(sheet, "PageStyle") == style)
+    for (sal_Int32 i = 0; i < sheets->getCount(); ++i)
+        if (getProp<OUString>(Reference<css::uno::XInterface>(sheets->getByIndex(i), UNO_QUERY),
+                              "PageStyle") == style)
             return true;
-    }
     return false;
 }
 
 void dropIfUnused(const BookState& book, const OUString& style)
 {
     const auto styles = pageStyles(book);
-    if (!styles->hasByName(style) || usedElsewhere(book, style))
+    if (!styles->hasByName(style) || printsWith(book, style))
         return;
     const Reference<css::style::XStyle> unused(styles->getByName(style), UNO_QUERY);
     if (unused.is() && unused->isUserDefined())

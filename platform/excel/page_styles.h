@@ -6,7 +6,6 @@
 
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XNameContainer.hpp>
-#include <com/sun/star/sheet/XSpreadsheet.hpp>
 
 namespace xl::detail
 {
@@ -18,9 +17,8 @@ Reference<css::container::XNameContainer> pageStyles(const BookState& book);
 Reference<css::beans::XPropertySet> pageStyleOf(const BookState& book,
                                                 const Reference<css::uno::XInterface>& sheet);
 
-// Whether a sheet of `book` other than `except` prints with the page style `style`.
-bool usedElsewhere(const BookState& book, const OUString& style,
-                   const Reference<css::sheet::XSpreadsheet>& except = {});
+// Whether a sheet of `book` prints with the page style `style`.
+bool printsWith(const BookState& book, const OUString& style);
 
 // Removes the page style `style` of `book` once no sheet prints with it: in
 // Excel a sheet's page setup goes with the sheet, and the engine kept the
